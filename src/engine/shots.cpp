@@ -1,0 +1,3 @@
+#include "engine/shots.h"
+
+std::int16_t detectShots(Side) { return 0; }
