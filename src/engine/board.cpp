@@ -1,0 +1,29 @@
+#include "engine/board.h"
+
+#include <cstring>
+
+std::uint8_t board[51] = {OffBoard};
+std::uint8_t pieceCount[5];
+Side sideToMove = White;
+int moveNumber = 0;
+Side rootSide = White;
+
+void clearBoard() {
+    std::memset(board, 0, sizeof board);
+    board[0] = OffBoard;
+    std::memset(pieceCount, 0, sizeof pieceCount);
+    pieceCount[0] = 50;
+}
+
+void countPieces() {
+    std::memset(pieceCount, 0, sizeof pieceCount);
+    for (int s = 1; s <= 50; ++s)
+        if (board[s] <= BlackKing) ++pieceCount[board[s]];
+}
+
+void setStartPosition() {
+    clearBoard();
+    for (int s = 1; s <= 20; ++s) board[s] = BlackMan;
+    for (int s = 31; s <= 50; ++s) board[s] = WhiteMan;
+    countPieces();
+}

@@ -1,0 +1,41 @@
+#pragma once
+// What the engine asks of the program around it. The game layer and the tests install their own.
+#include <cstdint>
+#include <string>
+
+#include "engine/board.h"
+
+class EngineHost {
+public:
+    virtual ~EngineHost() = default;
+    // Handle the pending window messages (the search calls this every few thousand nodes).
+    virtual void pumpMessages() {}
+    // Local time in seconds from the start of the current month.
+    virtual int nowSeconds();
+    // Monotonic clock for measuring elapsed time.
+    virtual double elapsedSeconds();
+    std::int64_t elapsedMilliseconds() { return std::int64_t(elapsedSeconds() * 1000.0); }
+    // The computer's running clock while it thinks.
+    virtual void showThinkingClock(int /*seconds*/) {}
+    // Root-move lines of the search display.
+    virtual void clearRootMoveLines() {}
+    // Replaces line index, or appends when the list has only `index` lines.
+    virtual void setRootMoveLine(int /*index*/, const std::string& /*text*/) {}
+    // Search information lines.
+    virtual void clearInfoLines() {}
+    virtual void addInfoLine(const std::string& /*text*/) {}
+    // The opening lines of one colour, in list order.
+    virtual int openingLineCount(Side /*side*/) { return 0; }
+    virtual std::string openingLine(Side /*side*/, int /*index*/) { return {}; }
+    // 32-bit pseudo-random numbers.
+    virtual std::uint32_t random32();
+    void seedRandom(std::uint32_t seed) { randomState = seed ? seed : 1; }
+
+private:
+    std::uint32_t randomState = 2463534242u;
+};
+
+// The installed host; a do-nothing host until setHost is called.
+EngineHost& host();
+// nullptr restores the default host. The host must outlive its use.
+void setHost(EngineHost* h);

@@ -1,0 +1,45 @@
+#pragma once
+// Move lists and legal move generation under the majority rule with flying kings.
+#include <cstdint>
+
+#include "engine/board.h"
+
+// The rules allow a capture of up to 20 pieces; every path below holds that.
+constexpr int maxCaptures = 20;
+// Room per ply list: more than the largest legal move count found (see movegen tests).
+constexpr int maxMovesPerList = 256;
+constexpr int maxPly = 34;  // lists 1..34; there is no list 0
+constexpr int noDirection = -1;
+
+struct Move {
+    std::uint8_t from;
+    std::uint8_t to;
+    std::uint8_t captureCount;
+    std::uint8_t captured[maxCaptures];  // in jump order, the first captureCount used
+    std::int16_t orderScore;             // larger first
+};
+
+// moveLists[p] is the list of ply p (1..34), all in one block allocated once.
+extern Move* moveLists[maxPly + 1];
+extern int moveCounts[maxPly + 1];
+extern int currentPly;
+extern int maxCaptureCount;  // pieces taken by every move of the last list; 0 for plain moves
+// Squares jumped so far at positions 1..n; the king search keeps its landing square at n+1.
+extern std::uint8_t capturePath[maxCaptures + 2];
+extern std::uint8_t captureFrom;
+extern std::uint8_t opponentMan;
+extern std::uint8_t opponentKing;
+
+// Clears the counts and the capture path; allocates the block on the first call.
+void allocMoveLists();
+// Writes the message and a line end to standard output and exits with status 1.
+[[noreturn]] void fatalError(const char* message);
+void addMove(int from, int to, int ply);
+void findManCaptures(int square, int depth);
+void findKingCaptures(int square, int arrival, int level);
+// Fills moveLists[currentPly] with the legal moves of side in scan order, without ordering keys.
+int collectMoves(Side side);
+// collectMoves, then the ordering of the search; returns the move count.
+int generateMoves(Side side);
+// currentPly = 1, clears lists, killers and alpha moves, then generateMoves into moveLists[1].
+int generateLegalMoves(Side side);
