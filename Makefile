@@ -46,7 +46,7 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 check-sanitized: deps
-	cmake -S . -B $(SANBUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DSOLVAGEN_SANITIZE=ON -DSOLVAGEN_BENCH=OFF
+	cmake -S . -B $(SANBUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLVAGEN_SANITIZE=ON -DSOLVAGEN_BENCH=OFF
 	cmake --build $(SANBUILD) -j $(JOBS)
 	cd $(SANBUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS)
 
