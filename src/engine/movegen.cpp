@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
+
+#include "engine/ordering.h"
 
 Move* moveLists[maxPly + 1];
 int moveCounts[maxPly + 1];
@@ -12,6 +15,26 @@ std::uint8_t captureFrom;
 std::uint8_t opponentMan;
 std::uint8_t opponentKing;
 
+namespace {
+
+Move* moveBlock = nullptr;
+
+inline bool isOpponent(std::uint8_t code) {
+    // opponentKing is always opponentMan + 1.
+    return std::uint8_t(code - opponentMan) < 2;
+}
+
+// Whether the man on s has a jump at all; the common case is no.
+inline bool manCanJump(int s) {
+    for (int d = 0; d < 4; ++d) {
+        const int j = neighbours[d][s];
+        if (isOpponent(board[j]) && board[neighbours[d][j]] == Empty) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void fatalError(const char* message) {
     std::fputs(message, stdout);
     std::fputs("\n", stdout);
@@ -19,10 +42,154 @@ void fatalError(const char* message) {
     std::exit(1);
 }
 
-void allocMoveLists() {}
-void addMove(int, int, int) {}
-void findManCaptures(int, int) {}
-void findKingCaptures(int, int, int) {}
-int collectMoves(Side) { return 0; }
-int generateMoves(Side) { return 0; }
-int generateLegalMoves(Side) { return 0; }
+void allocMoveLists() {
+    for (int& c : moveCounts) c = 0;
+    for (auto& p : capturePath) p = 0;
+    if (moveBlock) return;
+    // List 0 is left empty so that list p starts p lists into the block.
+    moveBlock = new (std::nothrow) Move[std::size_t(maxPly + 1) * maxMovesPerList]();
+    if (!moveBlock) fatalError("Allocation mémoire");
+    moveLists[0] = nullptr;
+    for (int p = 1; p <= maxPly; ++p) moveLists[p] = moveBlock + std::size_t(p) * maxMovesPerList;
+}
+
+void addMove(int from, int to, int ply) {
+    int& count = moveCounts[ply];
+    if (count >= maxMovesPerList) return;  // never reached: the lists hold every legal move count
+    Move& m = moveLists[ply][count++];
+    m.from = std::uint8_t(from);
+    m.to = std::uint8_t(to);
+    m.captureCount = std::uint8_t(maxCaptureCount);
+    for (int i = 0; i < maxCaptureCount; ++i) m.captured[i] = capturePath[i + 1];
+    m.orderScore = 0;
+}
+
+void findManCaptures(int square, int depth) {
+    for (int d = 0; d < 4; ++d) {
+        const int j = neighbours[d][square];
+        const int l = neighbours[d][j];
+        if (!isOpponent(board[j]) || board[l] != Empty) continue;
+        const std::uint8_t jumped = board[j];
+        board[j] = JumpedPiece;
+        board[square] = Empty;
+        capturePath[depth] = std::uint8_t(j);
+        // No legal position has more pieces to take; the guard keeps the paths in bounds.
+        if (depth < maxCaptures) findManCaptures(l, depth + 1);
+        board[j] = jumped;
+        if (maxCaptureCount <= depth) {
+            if (maxCaptureCount < depth) moveCounts[currentPly] = 0;
+            maxCaptureCount = depth;
+            addMove(captureFrom, l, currentPly);
+        }
+    }
+}
+
+void findKingCaptures(int square, int arrival, int level) {
+    board[square] = Empty;
+    for (int d = 0; d < 4; ++d) {
+        if (arrival != noDirection && d == 3 - arrival) continue;
+        int j = neighbours[d][square];
+        // Along the arrival diagonal only an adjacent piece is attacked: the farther squares were
+        // landing squares of the previous jump and are searched from there.
+        if (board[j] == Empty) {
+            if (d == arrival) continue;
+            do j = neighbours[d][j];
+            while (board[j] == Empty);
+        }
+        if (!isOpponent(board[j]) || board[neighbours[d][j]] != Empty) continue;
+        const std::uint8_t jumped = board[j];
+        board[j] = JumpedPiece;
+        capturePath[level] = std::uint8_t(j);
+        for (int l = neighbours[d][j]; board[l] == Empty; l = neighbours[d][l]) {
+            capturePath[level + 1] = std::uint8_t(l);
+            if (level < maxCaptures) findKingCaptures(l, d, level + 1);
+            board[l] = Empty;
+        }
+        board[j] = jumped;
+    }
+    // A landing square from which the capture cannot go on, as long as no longer capture exists.
+    if (maxCaptureCount < level && capturePath[level] != 0) {
+        if (level - 1 > maxCaptureCount) moveCounts[currentPly] = 0;
+        maxCaptureCount = level - 1;
+        addMove(captureFrom, capturePath[level], currentPly);
+        capturePath[level] = 0;
+    }
+}
+
+int collectMoves(Side side) {
+    const int ply = currentPly;
+    moveCounts[ply] = 0;
+    maxCaptureCount = 0;
+    capturePath[1] = 0;
+    const std::uint8_t man = side == White ? WhiteMan : BlackMan;
+    const std::uint8_t king = man + 1;
+    opponentMan = side == White ? BlackMan : WhiteMan;
+    opponentKing = opponentMan + 1;
+
+    std::uint8_t pieces[50];
+    int pieceTotal = 0;
+    const int first = side == White ? 0 : 49;
+    const int step = side == White ? 1 : -1;
+    for (int i = first, n = 0; n < 50; ++n, i += step) {
+        const int s = scanOrder[i];
+        const std::uint8_t code = board[s];
+        if (code == man) {
+            pieces[pieceTotal++] = std::uint8_t(s);
+            if (manCanJump(s)) {
+                captureFrom = std::uint8_t(s);
+                findManCaptures(s, 1);
+                board[s] = man;
+            }
+        } else if (code == king) {
+            pieces[pieceTotal++] = std::uint8_t(s);
+            captureFrom = std::uint8_t(s);
+            findKingCaptures(s, noDirection, 1);
+            board[s] = king;
+        }
+    }
+    if (moveCounts[ply] > 0) return moveCounts[ply];
+
+    Move* list = moveLists[ply];
+    int count = 0;
+    auto add = [&](int from, int to) {
+        Move& m = list[count++];
+        m.from = std::uint8_t(from);
+        m.to = std::uint8_t(to);
+        m.captureCount = 0;
+        m.orderScore = 0;
+    };
+    const int forward = side == White ? 0 : 2;
+    for (int k = 0; k < pieceTotal; ++k) {
+        const int s = pieces[k];
+        if (board[s] == man) {
+            const int a = neighbours[forward][s], b = neighbours[forward + 1][s];
+            if (board[a] == Empty) add(s, a);
+            if (board[b] == Empty) add(s, b);
+        } else {
+            // At most 4 x 49 plain moves fit in any list, so no bound check is needed here.
+            for (int d = 0; d < 4; ++d)
+                for (int t = neighbours[d][s]; board[t] == Empty; t = neighbours[d][t]) add(s, t);
+        }
+    }
+    moveCounts[ply] = count;
+    return count;
+}
+
+int generateMoves(Side side) {
+    const int count = collectMoves(side);
+    if (count > 0) {
+        if (maxCaptureCount > 0)
+            orderCaptureList(count);
+        else
+            orderPlainList(count);
+    }
+    return count;
+}
+
+int generateLegalMoves(Side side) {
+    currentPly = 1;
+    allocMoveLists();
+    resetKillerMoves();
+    resetAlphaMoves();
+    return generateMoves(side);
+}

@@ -1,0 +1,27 @@
+#include "engine/perft.h"
+
+#include "engine/makemove.h"
+#include "engine/movegen.h"
+
+std::uint64_t perftFromPly(Side side, int depth, int ply, bool bulkCount) {
+    currentPly = ply;
+    const int count = generateMoves(side);
+    if (depth == 1 && bulkCount) return std::uint64_t(count);
+    SavedState saved;
+    saveState(saved);
+    std::uint64_t leaves = 0;
+    for (int i = 0; i < count; ++i) {
+        currentPly = ply;
+        makeMove(i);
+        leaves += depth == 1 ? 1 : perftFromPly(Side(1 - side), depth - 1, ply + 1, bulkCount);
+        restoreState(saved);
+    }
+    return leaves;
+}
+
+std::uint64_t perft(Side side, int depth, bool bulkCount) {
+    if (depth <= 0) return 1;
+    if (depth > maxPly) depth = maxPly;
+    allocMoveLists();
+    return perftFromPly(side, depth, 1, bulkCount);
+}
