@@ -5,12 +5,18 @@
 
 #include "engine/board.h"
 
+struct RecordedMove {
+    std::uint8_t from = 0;
+    std::uint8_t to = 0;
+};
+
 class EngineHost {
 public:
     virtual ~EngineHost() = default;
     // Handle the pending window messages (the search calls this every few thousand nodes).
     virtual void pumpMessages() {}
-    // Local time in seconds from the start of the current month.
+    // Local time in seconds from the start of the current month (shown, never subtracted: it
+    // jumps at the month's end and at daylight-saving changes).
     virtual int nowSeconds();
     // Monotonic clock for measuring elapsed time.
     virtual double elapsedSeconds();
@@ -27,6 +33,9 @@ public:
     // The opening lines of one colour, in list order.
     virtual int openingLineCount(Side /*side*/) { return 0; }
     virtual std::string openingLine(Side /*side*/, int /*index*/) { return {}; }
+    // Origin and destination of the move of ply k of the game record (entry k), 0 and 0 when
+    // there is none; the search reads the last plies for repetitions and the opening lines.
+    virtual RecordedMove recordedMove(int /*ply*/) { return {}; }
     // 32-bit pseudo-random numbers.
     virtual std::uint32_t random32();
     void seedRandom(std::uint32_t seed) { randomState = seed ? seed : 1; }

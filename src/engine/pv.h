@@ -1,0 +1,24 @@
+#pragma once
+// The principal variation (a triangular table the nodes update) and the search information lines.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/movegen.h"
+
+constexpr int pvSize = maxPly + 1;  // rows and columns 0..34
+
+// Row p holds the best line from ply p in columns p, p+1, ... up to an entry with from 0.
+using PvTable = Move[pvSize][pvSize];
+extern PvTable pv;
+
+// Clears origin and destination of every entry (think does this before each search).
+void clearPv();
+// The move becomes the best of the node at ply: the child's line is appended behind it.
+void updatePv(const Move& move, int ply);
+// Rewrites the information lines (ListBox2) with the figures of the search and the root line.
+void showSearchInfo(int score);
+// The lines showSearchInfo writes, built without touching the host (tools print them too).
+std::vector<std::string> searchInfoLines(int score, bool withTime, int elapsedSeconds);
+// "%s %s %s" text of one move: origin, "x" or "-", destination.
+std::string pvMoveText(const Move& move);

@@ -1,0 +1,491 @@
+#include "engine/search.h"
+
+#include <cstdio>
+#include <optional>
+
+#include "engine/egdb.h"
+#include "engine/hashtable.h"
+#include "engine/host.h"
+#include "engine/learning.h"
+#include "engine/makemove.h"
+#include "engine/ordering.h"
+#include "engine/pv.h"
+#include "engine/searchstate.h"
+#include "engine/think.h"
+
+#if __has_include("engine/evaluation.h")
+#include "engine/evaluation.h"
+#define SOLVAGEN_HAS_EVALUATION 1
+#endif
+#if __has_include("engine/endgame_rules.h")
+#include "engine/endgame_rules.h"
+#define SOLVAGEN_HAS_ENDGAME_RULES 1
+#endif
+
+std::int32_t nodeCount;
+std::int32_t nodeTick;
+std::uint8_t quietPlies;
+std::uint8_t stopSearch;
+std::uint8_t discardSearch;
+std::int8_t hashPlyOffset = 2;
+Side rootOpponent = Black;
+std::uint8_t rootPieceCodes[4] = {WhiteMan, BlackMan, WhiteKing, BlackKing};
+std::int32_t rootEval;
+std::int8_t rootMovePiece;
+std::int32_t advancedManMove;
+std::int32_t advancedManMoveMin;
+int bestRootIndex;
+int iterationBestIndex;
+Move bestRootMove;
+Move iterationBestMove;
+
+namespace {
+
+#ifdef SOLVAGEN_HAS_EVALUATION
+inline int staticValue(int alpha, int beta) { return evaluate(rootSide, alpha, beta); }
+#else
+// Material alone until the evaluation is linked in.
+inline int staticValue(int, int) {
+    const int m = (pieceCount[WhiteMan] - pieceCount[BlackMan]) * manValue +
+                  (pieceCount[WhiteKing] - pieceCount[BlackKing]) * 3 * manValue;
+    return rootSide == White ? m : -m;
+}
+#endif
+
+// The rules give 0 for "no conclusion"; accept either a plain or an optional result.
+inline int ruleValue(int v) { return v; }
+[[maybe_unused]] inline int ruleValue(std::optional<std::int16_t> v) { return v.value_or(0); }
+
+inline int piecesOnBoard() {
+    return pieceCount[WhiteMan] + pieceCount[WhiteKing] + pieceCount[BlackMan] + pieceCount[BlackKing];
+}
+
+// Endgame tables and rules with at most four pieces; the mover is the side to move at the node.
+std::optional<int> probeEndgame(Side mover, int ply) {
+    if (!endgameLoaded) {
+        endgameLoaded = true;
+        loadEndgameDatabases();
+    }
+    const std::uint8_t moverMan = mover == White ? WhiteMan : BlackMan;
+    const std::uint8_t moverKing = mover == White ? WhiteKing : BlackKing;
+    const std::uint8_t otherMan = mover == White ? BlackMan : WhiteMan;
+    const std::uint8_t otherKing = mover == White ? BlackKing : WhiteKing;
+    const EndgameMaterial m{pieceCount[moverMan], pieceCount[moverKing], pieceCount[otherMan],
+                            pieceCount[otherKing]};
+    if (const auto table = endgameTableFor(m)) {
+        const auto v = probeEndgameTable(*table, sideToMove, ply);
+        if (!v) return std::nullopt;  // table not available: search the material
+        if (*table == EndgameTable::dddod || *table == EndgameTable::doddd) {
+            // Small non-zero values of the three-king tables are not trusted.
+            if (*v == 0 || *v > 1000 || *v < -1000) return int(*v);
+            return std::nullopt;
+        }
+        return int(*v);
+    }
+#ifdef SOLVAGEN_HAS_ENDGAME_RULES
+    int r = 0;
+    if (m.moverMen == 1 && m.moverKings == 1 && m.otherMen == 2 && m.otherKings == 0)
+        r = ruleValue(evalKingManVsTwoMen(sideToMove, ply));
+    else if (m.moverMen == 2 && m.moverKings == 0 && m.otherMen == 1 && m.otherKings == 1)
+        r = ruleValue(evalTwoMenVsKingMan(sideToMove, ply));
+    else if (m.moverMen == 3 && m.moverKings == 0 && m.otherMen == 0 && m.otherKings == 1)
+        r = ruleValue(evalThreeMenToMoveVsKing(sideToMove, ply));
+    else if (m.moverMen == 0 && m.moverKings == 1 && m.otherMen == 3 && m.otherKings == 0)
+        r = ruleValue(evalKingToMoveVsThreeMen(sideToMove, ply));
+    if (r != 0) return r;
+#endif
+    return std::nullopt;
+}
+
+// Kings against at most six men, decided without search (both nodes, ply 3 and deeper).
+std::optional<int> sureKingWin() {
+#ifdef SOLVAGEN_HAS_ENDGAME_RULES
+    if (pieceCount[WhiteKing] > 0 && pieceCount[BlackKing] == 0 && pieceCount[BlackMan] < 7 &&
+        ruleValue(isSureKingWin(pieceCount[BlackMan], White)) == 30000)
+        return sideToMove == White ? 31001 : -31001;
+    if (pieceCount[BlackKing] > 0 && pieceCount[WhiteKing] == 0 && pieceCount[WhiteMan] < 7 &&
+        ruleValue(isSureKingWin(pieceCount[WhiteMan], Black)) == -30000)
+        return sideToMove == White ? -31001 : 31001;
+#endif
+    return std::nullopt;
+}
+
+// Clock check and message pump every 5001 searchMax nodes. True when the search must stop now:
+// a handler may have replaced board, so nothing of this node is trusted any more.
+bool pollHost() {
+    nodeTick = 0;
+    if (!thinkInputs.infiniteThink) {
+        readThinkingClock();
+        if (clockNow - clockAtStart > moveHardLimit)
+            stopSearch = 1;
+        else if (clockNow > clockLimit)
+            stopSearch = 1;
+        host().showThinkingClock(clockNow);
+    }
+    host().pumpMessages();
+    return stopSearch != 0;
+}
+
+inline std::int16_t narrow(int v) {
+    return std::int16_t(v < -32768 ? -32768 : v > 32767 ? 32767 : v);
+}
+
+// The node's own copy of everything a move changes.
+struct NodeState {
+    SavedState saved;
+    std::uint8_t quietPlies;
+    int rootReduction;
+    void save() {
+        saveState(saved);
+        quietPlies = ::quietPlies;
+        rootReduction = ::rootReduction;
+    }
+    void restore() const {
+        restoreState(saved);
+        ::quietPlies = quietPlies;
+        ::rootReduction = rootReduction;
+    }
+};
+
+inline bool advancesMan(const Move& m, std::uint8_t ownMan) {
+    if (gamePhase == 0 || board[m.from] != ownMan) return false;
+    return ownMan == WhiteMan ? m.to < 16 : m.to > 35;
+}
+
+std::string rootLine(const Move& m, bool capture, int value, bool searching) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%s%s%s : %5d%s", squareNames[m.from], capture ? "x" : "-",
+                  squareNames[m.to], value / 2, searching ? " ?<---" : "");
+    return text;
+}
+
+bool sameRecorded(const RecordedMove& a, const RecordedMove& b) { return a.from == b.from && a.to == b.to; }
+
+// The move repeats the position of four plies earlier.
+bool repeatsPosition(const Move& m) {
+    if (moveNumber <= 5) return false;
+    EngineHost& h = host();
+    const RecordedMove back3 = h.recordedMove(moveNumber - 3);
+    if (m.from != back3.from || m.to != back3.to) return false;
+    return sameRecorded(h.recordedMove(moveNumber), h.recordedMove(moveNumber - 4)) &&
+           sameRecorded(h.recordedMove(moveNumber - 1), h.recordedMove(moveNumber - 5));
+}
+
+// Root bookkeeping before move i: the display line and the reduction of the move.
+void beforeRootMove(const Move& m, int i, bool capture, int best, int previousValue) {
+    if (!stopSearch) host().setRootMoveLine(i, rootLine(m, capture, i == 0 ? lastScore : previousValue, true));
+    const int order = m.orderScore;
+    if (order > -32000 && order < 32000 && best >= -32000 && best <= 32000) {
+        rootReduction = order < best - 200 ? -1 : 0;
+        if (best > rootEval + 150 && best > lastScore + 150 && best > 200) rootReduction = -2;
+    }
+}
+
+void newRootBest(const Move& m, int i) {
+    bestRootIndex = iterationBestIndex = i;
+    bestRootMove = iterationBestMove = m;
+    pv[1][1] = m;  // all captured squares, for the capture test of the next iteration
+}
+
+}  // namespace
+
+std::int16_t searchMax(int alpha, int beta, int ply) {
+    ++nodeCount;
+    if (++nodeTick > 5000 && pollHost()) return 0;
+
+    const int pieces = piecesOnBoard();
+    if (pieces <= 4 && ply >= 2)
+        if (const auto v = probeEndgame(rootSide, ply)) return narrow(*v);
+    if (ply >= 3 && pieces > 3)
+        if (const auto v = sureKingWin()) return narrow(*v);
+
+    const int L = sideToMove;
+    if (ply >= 4 && ply - hashPlyOffset < 16) {
+        hashMove[0] = hashMove[1] = 0;
+        if (const HashEntry* e = probeHashEntry(ply)) {
+            const int t = e->type, v = e->score;
+            if (t == L + 1 || t == L + 100) return narrow(v);
+            if (t == 52 - L || t == 151 - L) return narrow(-v);
+            if (t == L + 3) {
+                if (v >= beta) return narrow(v);
+                hashMove[0] = e->from, hashMove[1] = e->to, alpha = v;
+            } else if (t == 54 - L) {
+                if (-v >= beta) return narrow(-v);
+                hashMove[0] = e->from, hashMove[1] = e->to, alpha = -v;
+            } else if (t == L + 5) {
+                if (v <= alpha) return narrow(v);
+                hashMove[0] = e->from, hashMove[1] = e->to, beta = v;
+            } else if (t == 56 - L) {
+                if (-v <= alpha) return narrow(-v);
+                hashMove[0] = e->from, hashMove[1] = e->to, beta = -v;
+            }
+        }
+    }
+    if (ply >= 2)
+        if (const LearnEntry* e = probeLearning(rootSide); e && e->score != 0) return e->score;
+
+    if (ply > searchPlyLimit) return narrow(staticValue(alpha, beta));
+    currentPly = ply;
+    const int n = generateMoves(rootSide);
+    const int listCaptureCount = maxCaptureCount;
+    if (ply > 1 && listCaptureCount == 0 &&
+        ply - capturePlies[ply - 1] - rootReduction - promotionExtension > searchDepth)
+        return narrow(staticValue(alpha, beta));
+    if (n == 0) return narrow(ply - 32000);
+
+    capturePlies[ply] = std::uint8_t(capturePlies[ply - 1] + (listCaptureCount ? 1 : 0));
+    NodeState state;
+    state.save();
+    const int entryAlpha = alpha;
+    const int depth = searchDepth;
+    int best = -32000;
+    std::uint8_t bestFrom = 0, bestTo = 0;
+    const bool root = ply == 1;
+    if (root)
+        for (int i = 0; i < n && i < maxMovesPerList; ++i) {
+            rootMoveFrom[i] = moveLists[1][i].from;
+            rootMoveTo[i] = moveLists[1][i].to;
+            rootMoveScores[i] = std::int16_t(alpha > -30000 ? alpha - 500 : -32000);
+        }
+    int previousValue = lastScore;
+
+    for (int i = 0; i < n; ++i) {
+        if (i >= maxMovesPerList) return narrow(staticValue(alpha, beta));
+        // A copy: handlers inside the search may regenerate the lists.
+        const Move move = moveLists[ply][i];
+        if (root) beforeRootMove(move, i, listCaptureCount != 0, best, previousValue);
+        if (stopSearch) return discardSearch ? 0 : narrow(staticValue(alpha, beta));
+        quietPlies = listCaptureCount ? 0 : std::uint8_t(quietPlies + 1);
+        promotionExtension = promotionExtension == 2 ? 1 : 0;
+        advancedManMove = advancesMan(move, rootPieceCodes[0]);
+        currentPly = ply;
+        if (root) rootMovePiece = std::int8_t(board[move.from]);
+        makeMove(i);
+
+        // Material pruning: a quiet line that has lost material gets a static value.
+        if (piecesOnBoard() > 10 && quietPlies >= 2) {
+            bool staticMove = false;
+            if (materialBalance < 0 && !advancedManMove && !advancedManMoveMin && quietPlies > depth / 2) {
+                staticMove = true;
+            } else {
+                const int h = ply - capturePlies[ply] - rootReduction - (advancedManMove ? 1 : 0) - promotionExtension;
+                if (h > depth - 4) {
+                    if (materialBalance <= -4) {
+                        const int v = staticValue(alpha, beta);
+                        state.restore();
+                        return narrow(v);
+                    }
+                    staticMove = materialBalance == -3 || (materialBalance == -2 && h > depth - 2) ||
+                                 (materialBalance == -1 && h > depth - 1);
+                }
+            }
+            if (staticMove) {
+                const int v = staticValue(alpha, beta);
+                state.restore();
+                if (v > best) best = v;
+                if (i == n - 1) return narrow(best);
+                continue;
+            }
+        }
+
+        if (pieceCount[rootPieceCodes[1]] == 0 && pieceCount[rootPieceCodes[3]] == 0) {
+            state.restore();
+            updatePv(move, ply);
+            if (root) newRootBest(move, i);  // the winning move is the one to play
+            return narrow(32000 - ply);
+        }
+
+        int s;
+        if (root && thinkInputs.gameAnalysisMode && moveNumber < thinkInputs.basePly &&
+            sameRecorded({move.from, move.to}, host().recordedMove(moveNumber + 1))) {
+            s = playedMoveScore;
+        } else if (i == 0) {
+            s = searchMin(alpha, beta, ply + 1);
+        } else {
+            s = searchMin(alpha, alpha + 1, ply + 1);
+            if (alpha < s && s < beta && s > -31000 && s < 31000) s = searchMin(s - 1, beta, ply + 1);
+        }
+
+        pvOrdering = 0;
+        if (root) {
+            if (s > -30000 && s < 30000 && repeatsPosition(move)) s = 0;
+            rootMoveScores[i] = narrow(s > best ? s + 2 * i + 200 : s < best ? s - 300 : s - 200);
+        }
+        state.restore();
+
+        if (s > best && !stopSearch) {
+            best = s;
+            bestFrom = move.from;
+            bestTo = move.to;
+            updatePv(move, ply);
+            if (root) newRootBest(move, i);
+        }
+        if (root && !stopSearch) {
+            if (i == n - 1) ++searchDepth;  // the depth shown is that of the next iteration
+            if (!thinkInputs.infiniteThink) showSearchInfo(best);
+            if (i == n - 1) --searchDepth;
+            host().setRootMoveLine(i, rootLine(move, listCaptureCount != 0, s, false));
+        }
+        previousValue = s;
+
+        if (s > alpha) {
+            if (root) bestRootIndex = i;
+            if (s >= beta && !stopSearch && s > -30000) {
+                if (n > 1 && listCaptureCount == 0) storeKillerMove(move, s, ply);
+                if (root) {
+                    maxCaptureCount = listCaptureCount;
+                    return narrow(s);
+                }
+                if (ply >= 4 && ply - hashPlyOffset < 16)
+                    storeHashEntry(narrow(s), ply, s > 30000 ? L + 100 : L + 3, bestFrom, bestTo);
+                return narrow(s);
+            }
+            alpha = s;
+            if (n > 1) storeAlphaMove(move, s, ply);
+        }
+        if (ply + 1 < pvSize) pv[ply + 1][ply + 1].from = 0;
+    }
+
+    if (root) maxCaptureCount = listCaptureCount;
+    if (ply - hashPlyOffset < 16 && ply > 3 && !stopSearch &&
+        ply - capturePlies[ply - 1] - rootReduction < searchDepth && ply < beta) {
+        if (best > entryAlpha) {
+            storeHashEntry(narrow(best), ply, best > 30000 ? L + 100 : L + 1, bestFrom, bestTo);
+        } else {
+            if (best < -30000) storeHashEntry(narrow(best), ply, L + 100, bestFrom, bestTo);
+            storeHashEntry(narrow(best), ply, L + 5, bestFrom, bestTo);
+        }
+    }
+    return narrow(best);
+}
+
+std::int16_t searchMin(int alpha, int beta, int ply) {
+    ++nodeCount;
+
+    const int pieces = piecesOnBoard();
+    if (pieces <= 4)
+        if (const auto v = probeEndgame(rootOpponent, ply)) return narrow(*v);
+    if (ply >= 3 && pieces > 3)
+        if (const auto v = sureKingWin()) return narrow(*v);
+
+    const int L = sideToMove;
+    if (ply >= 3 && ply - hashPlyOffset < 15) {
+        hashMove[0] = hashMove[1] = 0;
+        if (const HashEntry* e = probeHashEntry(ply)) {
+            const int t = e->type, v = e->score;
+            if (t == L + 51 || t == L + 150) return narrow(v);
+            if (t == 2 - L || t == 101 - L) return narrow(-v);
+            if (t == L + 53) {
+                if (v <= alpha) return narrow(v);
+                hashMove[0] = e->from, hashMove[1] = e->to, beta = v;
+            } else if (t == 4 - L) {
+                if (-v <= alpha) return narrow(-v);
+                hashMove[0] = e->from, hashMove[1] = e->to, beta = -v;
+            } else if (t == L + 55) {
+                if (v >= beta) return narrow(v);
+                hashMove[0] = e->from, hashMove[1] = e->to, alpha = v;
+            } else if (t == 6 - L) {
+                if (-v >= beta) return narrow(-v);
+                hashMove[0] = e->from, hashMove[1] = e->to, alpha = -v;
+            }
+        }
+    }
+    if (const LearnEntry* e = probeLearning(rootOpponent); e && e->score != 0) return narrow(-e->score);
+
+    if (ply > searchPlyLimit) return narrow(staticValue(alpha, beta));
+    currentPly = ply;
+    const int n = generateMoves(rootOpponent);
+    const int listCaptureCount = maxCaptureCount;
+    if (listCaptureCount == 0 && ply - capturePlies[ply - 1] - rootReduction - promotionExtension > searchDepth)
+        return narrow(staticValue(alpha, beta));
+    if (n == 0) return narrow(32000 - ply);
+
+    capturePlies[ply] = std::uint8_t(capturePlies[ply - 1] + (listCaptureCount ? 1 : 0));
+    NodeState state;
+    state.save();
+    const int entryBeta = beta;
+    const int depth = searchDepth;
+    int best = 32000;
+    std::uint8_t bestFrom = 0, bestTo = 0;
+
+    for (int i = 0; i < n; ++i) {
+        if (stopSearch) return discardSearch ? 0 : narrow(staticValue(alpha, beta));
+        if (i >= maxMovesPerList) return narrow(staticValue(alpha, beta));
+        const Move move = moveLists[ply][i];
+        quietPlies = listCaptureCount ? 0 : std::uint8_t(quietPlies + 1);
+        promotionExtension = promotionExtension == 2 ? 1 : 0;
+        advancedManMoveMin = advancesMan(move, rootPieceCodes[1]);
+        currentPly = ply;
+        makeMove(i);
+
+        if (piecesOnBoard() > 10 && quietPlies >= 2) {
+            bool staticMove = false;
+            if (materialBalance > 0 && !advancedManMove && !advancedManMoveMin && quietPlies > depth / 2) {
+                staticMove = true;
+            } else {
+                const int h =
+                    ply - capturePlies[ply] - rootReduction - (advancedManMoveMin ? 1 : 0) - promotionExtension;
+                if (h > depth - 4) {
+                    if (materialBalance >= 4) {
+                        const int v = staticValue(alpha, beta);
+                        state.restore();
+                        return narrow(v);
+                    }
+                    staticMove = materialBalance == 3 || (materialBalance == 2 && h > depth - 2) ||
+                                 (materialBalance == 1 && h > depth - 1);
+                }
+            }
+            if (staticMove) {
+                const int v = staticValue(alpha, beta);
+                state.restore();
+                if (v < best) best = v;
+                if (i == n - 1) return narrow(best);
+                continue;
+            }
+        }
+
+        if (pieceCount[rootPieceCodes[0]] == 0 && pieceCount[rootPieceCodes[2]] == 0) {
+            state.restore();
+            return narrow(ply - 32000);
+        }
+
+        int s;
+        if (i == 0) {
+            s = searchMax(alpha, beta, ply + 1);
+        } else {
+            s = searchMax(beta - 1, beta, ply + 1);
+            if (alpha < s && s < beta && s > -31000 && s < 31000) s = searchMax(alpha, s + 1, ply + 1);
+        }
+        pvOrdering = 0;
+        state.restore();
+
+        if (s < best) {
+            best = s;
+            bestFrom = move.from;
+            bestTo = move.to;
+            updatePv(move, ply);
+        }
+        if (s < beta) {
+            if (s <= alpha && s < 30000 && !stopSearch) {
+                if (n > 1 && listCaptureCount == 0) storeKillerMove(move, s, ply);
+                if (ply >= 4 && ply - hashPlyOffset < 15)
+                    storeHashEntry(narrow(s), ply, s < -30000 ? L + 150 : L + 53, bestFrom, bestTo);
+                return narrow(s);
+            }
+            beta = s;
+            if (n > 1) storeAlphaMove(move, s, ply);
+        }
+        if (ply + 1 < pvSize) pv[ply + 1][ply + 1].from = 0;
+    }
+
+    if (ply - hashPlyOffset < 15 && ply > 2 && !stopSearch &&
+        ply - capturePlies[ply - 1] - rootReduction < searchDepth && ply > alpha) {
+        if (best < entryBeta) {
+            storeHashEntry(narrow(best), ply, best < -30000 ? L + 150 : L + 51, bestFrom, bestTo);
+        } else {
+            if (best > 30000) storeHashEntry(narrow(best), ply, L + 150, bestFrom, bestTo);
+            storeHashEntry(narrow(best), ply, L + 55, bestFrom, bestTo);
+        }
+    }
+    return narrow(best);
+}
