@@ -14,6 +14,7 @@ std::uint8_t capturePath[maxCaptures + 2];
 std::uint8_t captureFrom;
 std::uint8_t opponentMan;
 std::uint8_t opponentKing;
+bool moveListOverflow = false;
 
 namespace {
 
@@ -53,9 +54,53 @@ void allocMoveLists() {
     for (int p = 1; p <= maxPly; ++p) moveLists[p] = moveBlock + std::size_t(p) * maxMovesPerList;
 }
 
+namespace {
+
+// Same from, to and set of captured pieces: the same position results.
+bool sameOutcome(const Move& m, int from, int to) {
+    if (m.from != from || m.to != to || m.captureCount != maxCaptureCount) return false;
+    for (int i = 1; i <= maxCaptureCount; ++i) {
+        bool found = false;
+        for (int k = 0; k < m.captureCount && !found; ++k) found = m.captured[k] == capturePath[i];
+        if (!found) return false;
+    }
+    return true;
+}
+
+bool sameOutcome(const Move& a, const Move& b) {
+    if (a.from != b.from || a.to != b.to || a.captureCount != b.captureCount) return false;
+    for (int i = 0; i < a.captureCount; ++i) {
+        bool found = false;
+        for (int k = 0; k < b.captureCount && !found; ++k) found = b.captured[k] == a.captured[i];
+        if (!found) return false;
+    }
+    return true;
+}
+
+// Makes room in a full list by keeping one route per distinct move; false when nothing is freed
+// or the new move repeats a listed one.
+bool makeRoom(int from, int to, int ply) {
+    Move* list = moveLists[ply];
+    int& count = moveCounts[ply];
+    for (int i = 0; i < count; ++i)
+        if (sameOutcome(list[i], from, to)) return false;
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+        bool repeat = false;
+        for (int k = 0; k < kept && !repeat; ++k) repeat = sameOutcome(list[i], list[k]);
+        if (!repeat) list[kept++] = list[i];
+    }
+    count = kept;
+    if (count < maxMovesPerList) return true;
+    moveListOverflow = true;
+    return false;
+}
+
+}  // namespace
+
 void addMove(int from, int to, int ply) {
     int& count = moveCounts[ply];
-    if (count >= maxMovesPerList) return;  // never reached: the lists hold every legal move count
+    if (count >= maxMovesPerList && !makeRoom(from, to, ply)) return;
     Move& m = moveLists[ply][count++];
     m.from = std::uint8_t(from);
     m.to = std::uint8_t(to);
@@ -166,7 +211,8 @@ int collectMoves(Side side) {
             if (board[a] == Empty) add(s, a);
             if (board[b] == Empty) add(s, b);
         } else {
-            // At most 4 x 49 plain moves fit in any list, so no bound check is needed here.
+            // A plain move's destination is empty and is reached from at most four directions, so at
+    // most 4 x 49 plain moves exist: no bound check is needed here.
             for (int d = 0; d < 4; ++d)
                 for (int t = neighbours[d][s]; board[t] == Empty; t = neighbours[d][t]) add(s, t);
         }

@@ -6,8 +6,10 @@
 
 // The rules allow a capture of up to 20 pieces; every path below holds that.
 constexpr int maxCaptures = 20;
-// Room per ply list: more than the largest legal move count found (see movegen tests).
-constexpr int maxMovesPerList = 256;
+// Room per ply list. Plain moves never exceed 4 x 49; capture routes can run into the hundreds
+// with many kings (the movegen tests hold the largest found, 892). A full list first drops
+// routes that repeat an already listed move (same from, to and captured pieces).
+constexpr int maxMovesPerList = 2048;
 constexpr int maxPly = 34;  // lists 1..34; there is no list 0
 constexpr int noDirection = -1;
 
@@ -29,6 +31,8 @@ extern std::uint8_t capturePath[maxCaptures + 2];
 extern std::uint8_t captureFrom;
 extern std::uint8_t opponentMan;
 extern std::uint8_t opponentKing;
+// Set when a distinct move could not be stored (more distinct moves than a list holds).
+extern bool moveListOverflow;
 
 // Clears the counts and the capture path; allocates the block on the first call.
 void allocMoveLists();
