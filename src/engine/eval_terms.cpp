@@ -1,0 +1,379 @@
+#include "engine/eval_terms.h"
+
+#include <algorithm>
+
+#include "engine/eval_view.h"
+#include "engine/movegen.h"
+#include "engine/think.h"
+
+using evalview::View;
+
+bool whiteIsToMove(Side side) { return (currentPly & 1) ? side == White : side == Black; }
+
+namespace {
+
+inline int clampTo(int v, int limit) { return std::clamp(v, -limit, limit); }
+
+// ---------------------------------------------------------------------------------------------
+// Man structure: one colour's men, as a loss (negative) for that colour.
+
+template <bool M>
+int manStructureHalf() {
+    using V = View<M>;
+    int n = 0;
+    // The board and its neighbour tables are symmetric under the mirror, so `neighbours` works in
+    // the view's numbering too; every square used below is a neighbour (0 = off the board, which
+    // reads as the off-board code) or lies inside 1..50 by the bounds on s.
+    for (int s = 11; s <= 49; ++s) {
+        if (!interiorSquare[s] || !V::W(s)) continue;
+        const int ul = neighbours[UpLeft][s], ur = neighbours[UpRight][s];
+        const int dl = neighbours[DownLeft][s], dr = neighbours[DownRight][s];
+        const int ul2 = neighbours[UpLeft][ul], ur2 = neighbours[UpRight][ur];
+        const int dl2 = neighbours[DownLeft][dl], dr2 = neighbours[DownRight][dr];
+
+        // Backing: a man without men behind it can be attacked from the back.
+        if (V::e(dl)) {
+            n -= 2;
+            if (V::e(dl2)) n -= 3;
+            if (V::e(dr)) n -= 2;
+        }
+        if (V::e(dr)) {
+            n -= 2;
+            if (V::e(dr2)) n -= 3;
+            if (V::e(dl)) n -= 2;
+        }
+
+        // Hanging formation: a man carrying two men ahead of it with nothing behind.
+        if (s >= 16 && V::W(ul) && V::W(ur) && V::e(dl) && V::e(dr) && (ul2 == 0 || V::e(ul2)) &&
+            (ur2 == 0 || V::e(ur2)) && V::e(s - 10)) {
+            n -= 18;
+            if (gamePhase == 3) n -= 18;
+            if (ul > 10 && ur > 10 && V::B(ul - 10) && V::B(ur - 10)) n -= 15;
+        }
+
+        // Threats: a black man that can jump it at once; free squares ahead.
+        int t = 0;
+        if (V::e(ul)) {
+            if (V::B(dr))
+                n -= 50;
+            else
+                t += 2;
+        } else if (V::B(ul) && s != 24 && V::e(dr)) {
+            n -= 50;
+        }
+        if (V::e(ur)) {
+            if (V::B(dl))
+                n -= 50;
+            else
+                t += 2;
+        } else if (V::B(ur) && s != 24) {
+            if (V::e(dl)) n -= 50;
+        } else if (s < 35 && t == 0 && V::e(dl) && V::e(dr)) {
+            n -= 10;
+        }
+        n += t;
+
+        // Open front: both squares ahead free; a black man two rows ahead can come to attack.
+        if (t == 4 && s >= 16 && s <= 34) {
+            int f = 0;
+            if (!V::B(ul2))
+                n += 5;
+            else
+                ++f;
+            if (!V::B(ur2))
+                n += 5;
+            else
+                ++f;
+            if (f > 0 && V::B(s - 10) && V::e(dl) && V::e(dr)) {
+                n -= 5;
+                if (f == 2) n -= 15;
+            }
+        }
+    }
+    return n;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Breakthrough: the men of one colour that run to promotion, as a gain for that colour.
+
+template <bool M>
+int breakthroughHalf(bool ownToMove) {
+    using V = View<M>;
+    const bool otm = ownToMove, ptm = !ownToMove;
+    // "A black piece" is a man or a king in White's half; in Black's half only a white man counts.
+    auto bp = [](int s) { return V::at(s) == V::opp || (!M && V::at(s) == V::oppKing); };
+    const bool noOppKing = !V::oppHasKing();
+    int e = 0;
+
+    // Men on the row before promotion.
+    if (V::W(6) && V::e(1)) e += 75;
+    if (V::W(7)) {
+        if (V::allE(1, 2)) {
+            if (otm || (!V::B(11) && !V::B(12))) e += 75;
+        } else if (V::e(2) && V::o(1) && V::o(12) && !V::B(11)) {
+            if (V::o(18)) e += 35;
+            if (otm) e += 40;
+        } else if (V::e(1) && V::o(2) && V::o(11) && !V::B(12)) {
+            if (V::o(17)) e += 35;
+            if (otm) e += 40;
+        }
+    }
+    if (V::W(8)) {
+        if (V::allE(2, 3)) {
+            if (otm || (!V::B(12) && !V::B(13))) e += 75;
+        } else if (V::e(3) && V::o(2) && V::o(13) && !V::B(12)) {
+            if (V::o(19)) e += 35;
+            if (otm) e += 40;
+        } else if (V::e(2) && V::o(3) && V::o(12) && !V::B(13)) {
+            if (V::o(18)) e += 35;
+            if (otm) e += 40;
+        }
+    }
+    if (V::W(9)) {
+        if (V::allE(3, 4)) {
+            if (otm || (!V::B(13) && !V::B(14))) e += 75;
+        } else if (V::e(4) && V::o(3) && V::o(14) && !V::B(13)) {
+            if (V::o(20)) e += 35;
+            if (otm) e += 40;
+        } else if (V::e(3) && V::o(4) && V::o(13) && !V::B(14)) {
+            if (V::o(19)) e += 35;
+            if (otm) e += 40;
+        }
+    }
+    if (V::W(10)) {
+        if (V::allE(4, 5)) {
+            if (otm || (!V::B(14) && !V::B(15))) e += 75;
+        } else if (V::e(5) && V::o(4) && V::o(15) && !V::B(14)) {
+            e += (otm || V::e(9)) ? 75 : 35;
+        } else if (V::e(4) && V::o(5) && V::o(14) && !V::B(15)) {
+            if (V::o(19)) e += 35;
+            if (otm) e += 40;
+        }
+    }
+
+    // Men two rows from promotion.
+    if (V::W(11)) {
+        if (V::anyO(6, 7, 1) || (ptm && (bp(16) || bp(17)))) {
+            if (V::e(6) && V::o(7) && V::o(16)) {
+                if (otm)
+                    e += 25;
+                else if (!bp(17))
+                    e += 30;
+            } else if (V::e(7) && V::o(6) && V::o(17) && V::o(22)) {
+                e += (V::allE(1, 2, 12) && (otm || (!bp(8) && !bp(16)))) ? 25 : -25;
+            }
+        } else {
+            e += (otm || !bp(12)) ? 60 : 35;
+        }
+    }
+    if (V::W(12)) {
+        if (V::anyO(7, 8, 2) || (ptm && (bp(17) || bp(18)))) {
+            if (V::e(7) && V::o(8) && V::o(17) && V::o(21)) {
+                if (V::anyO(1, 2, 11))
+                    e -= 25;
+                else
+                    e += (otm || (!bp(6) && !bp(18))) ? 25 : -25;
+            } else if (V::e(8) && V::o(7) && V::o(18) && V::o(23)) {
+                if (V::anyO(2, 3, 13))
+                    e -= 25;
+                else
+                    e += (otm || (!bp(9) && !bp(17))) ? 25 : -25;
+            }
+        } else if (V::anyO(11, 1)) {
+            if (V::allE(13, 3))
+                e += (ptm && V::anyO(9, 17, 18)) ? 40 : 60;
+            else
+                e += 20;
+        } else {
+            e += (ptm && V::anyO(6, 17, 18)) ? 40 : 60;
+        }
+    }
+    if (V::W(13)) {
+        if (V::anyO(8, 9, 3) || (ptm && (bp(18) || bp(19)))) {
+            if (V::e(8) && V::o(9) && V::o(18) && V::o(22)) {
+                if (V::anyO(2, 3, 12))
+                    e -= 25;
+                else
+                    e += (otm || (!bp(7) && !bp(19))) ? 25 : -25;
+            } else if (V::e(9) && V::o(8) && V::o(19) && V::o(24)) {
+                if (V::anyO(3, 4, 14))
+                    e -= 25;
+                else
+                    e += (otm || (!bp(10) && !bp(18))) ? 25 : -25;
+            }
+        } else if (V::anyO(12, 2)) {
+            if (V::allE(14, 4))
+                e += (ptm && V::anyO(10, 18, 19)) ? 40 : 60;
+            else
+                e += 20;
+        } else {
+            e += (ptm && V::anyO(7, 18, 19)) ? 40 : 60;
+        }
+    }
+    if (V::W(14)) {
+        if (V::anyO(9, 10, 4)) {
+            if (V::e(9) && V::o(10) && V::o(19) && V::o(23)) {
+                if (V::anyO(3, 4, 13))
+                    e -= 25;
+                else if (otm)
+                    e += 25;
+                else
+                    e += V::o(8) ? -25 : 25;
+            } else if (V::e(10) && V::o(9) && V::o(20) && V::o(25)) {
+                e += V::anyO(4, 5, 15) ? -25 : 25;
+            } else if (V::B(M ? 5 : 15) && V::B(4) && (V::allE(19, 20, 3, 25) || otm)) {
+                // Black's half looks at white men on 46 and 47, not at the mirror 36 and 47.
+                e += 40;
+            }
+        } else if (V::anyO(13, 3) || (ptm && (bp(19) || bp(20)))) {
+            e += (V::anyO(15, 5) || (ptm && V::anyO(19, 20))) ? 20 : 70;
+        } else {
+            e += (ptm && V::anyO(8, 19, 20)) ? 40 : 60;
+        }
+    }
+    if (V::W(15)) {
+        if (V::anyO(4, 5)) {
+            if (V::e(4) && V::e(10) && V::o(5) && V::o(14) && otm) e += 10;
+        } else {
+            const int x = (bp(10) && (otm || V::o(14))) ? 40 : 20;
+            if (bp(14) || (ptm && bp(9)))
+                e += x;
+            else
+                e += V::oppHasKing() ? x + 10 : x + 40;
+        }
+    }
+    if (V::W(16) && V::allE(1, 6, 7, 11)) {
+        e += (V::e(2) || otm) ? 20 : 10;
+        if (!bp(17)) e += ((!bp(12) && !bp(2)) || otm) ? 40 : 25;
+    }
+    if (V::W(17) && V::allE(1, 2, 7, 11, 12) && noOppKing) {
+        // Black's half asks for white men on 35 and 33 here, not for the mirrored black men.
+        const bool w16 = M ? V::B(16) : V::W(16);
+        const bool w18 = M ? V::B(18) : V::W(18);
+        if (V::B(6) && V::B(16))
+            e += 20;
+        else if (V::o(6) || w16)
+            e += (V::o(8) || w18) ? 15 : (V::o(6) ? 40 : 55);
+        else
+            e += 65;
+    }
+
+    // Men further back with an open road.
+    if (V::W(19) && V::allE(13, 14, 8, 9, 10, 3, 4) && noOppKing) {
+        const int x = V::allE(2, 5) ? 30 : 15;
+        e += (V::o(18) && V::o(20)) ? x : x + 10;
+    }
+    // Both halves ask for 15 occupied: with 15 empty the run is the next rule's.
+    if (V::W(20) && V::allE(14, 10, 9, 5, 4) && V::o(15) && noOppKing) e += V::o(3) ? 25 : 60;
+    if (V::W(24) && V::allE(9, 10, 14, 19, 20) && noOppKing) {
+        if (V::B(15) && V::B(25))
+            e += 13;
+        else if (V::B(25) || V::anyO(15, 3, 4, 5))
+            e += 8;
+        else
+            e += 43;
+    }
+    if (V::W(25) && V::allE(9, 10, 14, 19, 20, 15, 5, 4) && !V::B(24) && noOppKing) e += V::o(3) ? 10 : 45;
+
+    // The right-hand corner road 20-15-10-4/5.
+    if (V::allE(4, 5, 10, 15)) {
+        if (V::W(20)) {
+            const int x = (V::e(14) || V::o(25) || otm) ? 15 : 5;
+            if (V::o(14))
+                e += x;
+            else if (!bp(9) || otm || !bp(3))
+                e += x + 27;
+            else
+                e += x + 12;
+        } else {
+            e += 5;
+        }
+    }
+    if (((V::B(4) && V::e(5)) || (V::B(5) && V::e(4))) && V::allE(10, 9) && !V::B(19)) {
+        if (V::allW(14, 15))
+            e += 60;
+        else if (V::allW(14, 20) && V::e(15))
+            e += 30;
+        else if (V::allW(15, 20) && V::e(14))
+            e += 30;
+        else if (V::allW(20, 25) && V::allE(14, 15))
+            e += 20;
+    }
+    if (V::allE(4, 5, 10, 19) && V::allW(20, 25)) e += V::o(15) ? 10 : 30;
+    return e;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Outpost: White's man on 24 (Black's on 27), as a gain for its owner.
+
+template <bool M>
+int outpostHalf(bool ownToMove) {
+    using V = View<M>;
+    if (!V::W(24) || !V::e(30)) return 0;
+    // Black's outpost departs from the mirror in three squares (in this view's numbering): its
+    // attackers include 4 instead of 3, the square that turns the support of 35 is 3 instead of
+    // 4, and the -30 for a back man needs black men on 8 and 3 instead of 8 and 13.
+    constexpr int attacker5 = M ? 4 : 3;
+    constexpr int switchSquare = M ? 3 : 4;
+    constexpr int backPair = M ? 3 : 13;
+
+    const int own = V::W(40) + V::W(44) + V::W(45) + V::W(49) + V::W(50);
+    const int t = own + V::W(35);
+    int r = own - (V::B(19) + V::B(14) + V::B(10) + V::B(9) + V::B(attacker5)) - V::B(5);
+    if (!V::B(switchSquare)) {
+        if (V::W(35)) r += 1;
+    } else if (!V::W(35)) {
+        r -= 1;
+    }
+    const int d = t - r;
+
+    int v;
+    if (r < 0) {
+        v = d >= 3 ? -20 : d == 2 ? -23 : -25;
+        if (V::allB(13, 8, 2)) v -= 30;
+    } else {
+        v = d >= 3 ? 50 : d == 2 ? 55 : d == 1 ? 60 : 67;
+        if (V::B(2)) {
+            if (V::B(8) && V::B(backPair))
+                v -= 30;
+            else if (!V::B(8) && !V::B(13))
+                v -= 10;
+            else
+                v -= 15;
+        }
+        if (V::W(32) && V::allE(28, 29, 33) && (V::B(22) || V::B(23))) v -= 70;
+        if (!V::B(25)) v /= 2;
+        if (V::B(20) && V::B(15)) v /= 2;
+        if (V::allE(20, 19, 14, 9) && V::o(10)) v += 20;
+    }
+    if (V::B(4)) v -= 5;
+    if (V::allW(29, 33) && V::allB(15, 14, 13) && V::o(25) && V::allE(19, 20, 9, 18)) {
+        if (ownToMove)
+            v += 80;
+        else if (V::B(25) && V::allE(35, 40, 45, 44))
+            v -= 35;
+    }
+    return v;
+}
+
+}  // namespace
+
+int evalManStructure(Side side) {
+    const int n = clampTo(manStructureHalf<false>() - manStructureHalf<true>(), 70);
+    return side == Black ? -n : n;
+}
+
+int evalBreakthrough(Side side) {
+    const bool wtm = whiteIsToMove(side);
+    int e = breakthroughHalf<false>(wtm) - breakthroughHalf<true>(!wtm);
+    e = clampTo(2 * e, 120);
+    // A run is worth half as much again to the side that moves first.
+    if ((e > 0 && wtm) || (e < 0 && !wtm)) e += e / 2;
+    return side == Black ? -e : e;
+}
+
+int evalOutposts(Side side) {
+    const bool wtm = whiteIsToMove(side);
+    const int c = clampTo(2 * (outpostHalf<false>(wtm) - outpostHalf<true>(!wtm)), 90);
+    return side == Black ? -c : c;
+}

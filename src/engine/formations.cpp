@@ -1,0 +1,275 @@
+#include "engine/formations.h"
+
+#include <algorithm>
+
+#include "engine/eval_terms.h"
+#include "engine/eval_view.h"
+#include "engine/think.h"
+
+using evalview::View;
+
+namespace {
+
+template <bool M>
+int countMen() {
+    int n = 0;
+    for (int s = 1; s <= 50; ++s) n += board[s] == View<M>::own;
+    return n;
+}
+
+// The cut-off man on the left flank (White 36, 31 against a black man on 16). Black's version
+// departs from the mirror in two amounts, marked below.
+template <bool M>
+int leftFlankItem(bool otm) {
+    using V = View<M>;
+    if (!V::allW(36, 31) || !V::B(16) || !V::e(21)) return 0;
+    int m = 0;
+    if (V::o(22)) {
+        if (V::W(27) && V::B(22)) {
+            m += (V::B(18) && !V::B(28)) ? 15 : 10;
+            const int n = V::W(37) + V::W(41) + V::W(46);
+            if (V::allE(26, 17, 32)) {
+                constexpr int bonus[4] = {10, 8, 2, -2};
+                m += bonus[n];
+            }
+            if (V::W(26)) {
+                m += V::B(17) ? (M ? 13 : 18) : (M ? 5 : 10);
+                constexpr int malus[4] = {0, 2, 8, 12};
+                m -= malus[n];
+            }
+        }
+        return m;
+    }
+    const bool caseA = V::W(26) && (V::e(27) || V::W(27)) && (V::e(17) || V::W(27));
+    const bool caseB = V::W(27) && V::allE(26, 17);
+    if (!caseA && !caseB) return 0;
+    if (V::B(28) && V::e(33) && (V::e(32) || V::allW(32, 38))) {
+        m += otm ? 70 : 30;
+    } else if (V::B(18) && V::e(13)) {
+        if (!otm)
+            m += 5;
+        else if (!(V::B(8) && V::e(2)) && !(V::B(9) && V::e(4)) && !(V::B(19) && V::e(24)))
+            m += 15;
+        else
+            m += (caseA && !M) ? 50 : 60;  // Black's case A takes what case B takes
+    }
+    return m;
+}
+
+// The right-flank pair White 40, 45 against a black man on 25. Black's version departs from the
+// mirror on its second line, marked below.
+template <bool M>
+int rightFlankItem(bool otm) {
+    using V = View<M>;
+    if (!V::allW(40, 45) || !V::B(25) || !V::allE(30, 29)) return 0;
+    if (!((V::W(34) && (V::W(35) || V::e(24))) || (V::e(34) && V::W(35) && V::e(24)))) return 0;
+    if (V::B(33) && V::e(38)) return otm ? 70 : 30;
+    if (V::B(23)) {
+        if (V::o(18) || (!M && !otm)) return 5;
+        const bool free = (V::B(12) && V::e(7)) || (V::B(13) && V::e(9)) || (V::B(22) && V::e(27));
+        return free ? (M ? 40 : 50) : 10;
+    }
+    if (V::B(24) && V::e(20)) return 5;
+    return 0;
+}
+
+// The items every colour has by the mirror; the result is a gain for the view's colour.
+template <bool M>
+int mirroredItems(bool otm, int ownMen) {
+    using V = View<M>;
+    int m = 0;
+
+    if (gamePhase == 2 && V::allW(42, 36) && V::allB(31, 27, 26) && V::allE(32, 38, 37, 41, 46, 47)) {
+        m += V::B(21) ? (V::B(16) ? 60 : 50) : 40;
+        if (V::B(16)) m += 8;
+    }
+    if (V::allE(1, 2, 21, 22) && V::allB(7, 16, 18) && V::allW(27, 28, 31, 32, 36, 38) && V::o(26)) {
+        if ((!V::B(12) && !V::B(11)) || V::o(17)) {
+            if (V::B(17) && (V::e(12) || V::e(11))) m += otm ? 70 : 25;
+        } else {
+            m += otm ? 25 : 35;
+        }
+    }
+    if (V::B(20)) {
+        if (V::W(25)) m += 5;
+        if (V::B(24)) {
+            m += (V::e(15) && gamePhase < 3) ? 13 : 5;
+            if (V::allW(25, 35)) m += V::W(30) ? 13 : 5;
+        }
+    }
+    if (V::allW(33, 28, 27, 31) && V::allB(22, 17, 18) && V::allE(23, 21)) {
+        m += V::allE(26, 29) ? 10 : 5;
+        if (V::B(12)) m += 8;
+    }
+    if (V::allW(28, 29, 32, 34) && V::allB(23, 18, 19) && V::allE(22, 24)) {
+        m += V::allE(27, 30) ? 7 : 2;
+        if (V::B(13)) m += 8;
+    }
+    if (V::allW(22, 23, 27, 29) && V::allB(18, 12, 13) && V::allE(17, 19)) {
+        m += V::allE(21, 24) ? 7 : 2;
+        if (V::B(8)) m += 8;
+    }
+    if (V::allB(28, 23, 22) && V::allW(32, 33, 37, 39) && V::allE(27, 29)) {
+        m += V::allE(31, 34) ? 4 : 1;
+        if (V::B(18)) m += 8;
+    }
+    if (V::allB(23, 29, 24) && V::allW(33, 34, 38, 40) && V::allE(28, 30)) {
+        m += V::allE(32, 35) ? 7 : 2;
+        if (V::B(19)) m += 8;
+    }
+    if (V::allB(22, 24) && V::e(23)) {
+        if (ownMen > 12) m += 15;
+        if (V::allW(33, 27, 30, 31, 35) && V::allB(18, 19) && V::allE(28, 29, 25)) m += V::B(13) ? 17 : 12;
+    }
+    if (V::allW(31, 34, 36, 38, 40) && V::allB(27, 29, 22, 23) && V::allE(28, 32, 33)) m += V::B(18) ? 10 : 5;
+    if (V::allW(30, 21, 28, 24, 26) && V::allB(17, 19, 12, 13) && V::allE(18, 22, 23)) m += V::B(8) ? 13 : 8;
+    if (V::allW(29, 27, 22, 25) && V::allB(18, 20, 13, 14) && V::allE(24, 19, 23)) {
+        m += V::B(9) ? 7 : 2;
+        if (V::allE(15, 10)) m += 8;
+    }
+    if (V::allW(29, 26, 32, 34) && V::allB(21, 23, 17, 18) && V::allE(22, 27, 28) &&
+        (V::allE(16, 11) || V::W(31)))
+        m += V::B(12) ? 13 : 8;
+    m += leftFlankItem<M>(otm);
+    if (V::allB(22, 24) && V::allE(17, 20, 28, 29) && V::W(33)) m += 5;
+    if (V::W(26) && V::allB(21, 17)) {
+        if (V::allW(27, 32) && V::B(16) && V::e(22)) {
+            m += V::B(11) ? 13 : 8;
+            if (V::B(6)) m += 5;
+        } else {
+            m += 5;
+        }
+    }
+    if (V::allW(35, 30) && V::allB(19, 20) && V::e(24) && (V::e(34) || V::allW(34, 39))) {
+        if (V::e(15)) {
+            m += V::W(25) ? 8 : 4;
+            if (otm) m += 40;
+        }
+        if (V::B(29)) m += V::o(33) ? 4 : (otm ? 49 : 9);
+    }
+    if (V::W(25)) {
+        if (!V::W(33) || !V::B(20) || !V::B(14) || !V::B(24)) {
+            if (V::allW(24, 29) && V::allB(20, 14, 15) && V::e(19) && !V::B(18)) {
+                m += V::B(10) ? 7 : 5;
+                if (V::B(5)) m += 2;
+                if (V::e(4)) m += 2;
+            } else if (!V::W(30) || !V::W(35) || !V::B(14) || !V::B(15) || !V::B(19) || !V::B(29) ||
+                       V::o(20) || V::o(24)) {
+                if (V::e(5)) {
+                    m += (V::B(10) && V::B(15)) ? 10 : 5;
+                    if (V::e(3)) m += 5;
+                }
+                if (V::e(3)) m += 9;
+            } else if (V::allE(10, 23)) {
+                m += 7;
+            } else if (!V::B(10) || V::o(5)) {
+                m += 5;
+            } else {
+                m += 12;
+            }
+        } else if (V::W(29)) {
+            m += V::B(15) ? 15 : 10;
+            if (V::B(10)) m += 5;
+            if (V::B(5)) m += 5;
+        } else if (V::allW(28, 35) && V::allB(19, 23) && V::allE(4, 5, 10)) {
+            m += 5;
+        }
+    }
+    if (V::W(45)) {
+        if (V::W(40)) m += 2;
+    } else if (!V::W(50) && ownMen > 6) {
+        if (ownMen > 11) m -= 5;
+        if (ownMen > 13) m -= 7;
+        if (V::W(40)) m -= 2;
+        if (V::W(34)) m -= 2;
+    }
+    if (V::allW(29, 33, 38)) {
+        if (V::e(24)) m += 2;
+        if (V::B(24)) m -= 5;
+    }
+    if (V::allW(29, 34, 40)) {
+        if (V::o(24) || V::o(23)) {
+            if (V::B(24) || V::B(23)) m -= 5;
+        } else {
+            m += 2;
+        }
+    }
+    if (V::allW(30, 35, 33) && V::allB(24, 19) && V::e(23) && !V::B(25)) {
+        if (V::o(29) || V::o(20))
+            m += (!V::W(29) || V::o(20)) ? 2 : 4;
+        else
+            m += 7;
+    }
+    if (V::allW(27, 28, 32, 37, 38) && V::e(22)) m += 2;
+    m += rightFlankItem<M>(otm);
+    if (V::allW(16, 21, 26) && V::B(12)) {
+        if (!V::B(17)) {
+            if (V::e(17) && V::allB(11, 22) && (V::e(28) || V::e(6))) m += otm ? 45 : 5;
+        } else if (ownMen < 10 && V::allE(11, 6, 7, 1, 22, 27, 28)) {
+            m -= 20;
+        } else if (V::allB(11, 7)) {
+            m += V::B(6) ? 20 : 10;
+            if (V::B(1)) m += 10;
+        }
+    }
+    return m;
+}
+
+// Items that name both colours, or are their own mirror: counted once, from White's view.
+int sharedItems(int whiteMen) {
+    using V = View<false>;
+    int m = 0;
+    if (gamePhase <= 1) {
+        if (V::allW(29, 15)) m -= 10;
+        if (V::allB(22, 36)) m += 10;
+        if (V::W(29) && V::B(25))
+            m -= 5;
+        else if (gamePhase == 0 && (V::B(29) || V::B(28)))
+            m += 8;
+        if (V::B(22) && V::W(26))
+            m += 5;
+        else if (gamePhase == 0 && (V::W(22) || V::W(23)))
+            m -= 8;
+        if (V::W(17) || V::W(18) || V::W(19)) m -= 38;
+        if (V::B(34) || V::B(33) || V::B(32)) m += 38;
+        if (gamePhase == 0) {
+            if (V::W(22) || V::W(23)) m -= 12;
+            if (V::B(29) || V::B(28)) m += 12;
+        }
+    }
+    if (!V::W(28) || V::o(23)) {
+        if (V::B(23) && V::allE(28, 29)) {
+            if (V::allB(19, 14)) m -= 2;
+            if (V::allB(18, 12)) m -= 2;
+        }
+    } else if (V::e(22)) {
+        if (V::allW(32, 37)) m += 2;
+        if (V::allW(33, 39)) m += 2;
+    }
+    if (V::allW(28, 29, 33, 38, 39) && V::e(23))
+        m += 2;
+    else if (V::allB(23, 22, 18, 13, 12) && V::e(28))
+        m -= 2;
+    // Both edge pictures are judged by White's number of men.
+    if (whiteMen < 10) {
+        if (V::B(9) && V::allW(15, 20, 25) && V::allE(4, 5, 10, 23, 24)) {
+            if (V::B(14) && V::e(19)) m -= 10;
+            if (V::e(14) && V::B(19) && V::e(13)) m += 20;
+        }
+        if (V::W(42) && V::allB(36, 31, 26) && V::allE(47, 46, 41, 28, 27)) {
+            if (V::W(37) && V::e(32)) m += 10;
+            if (V::e(37) && V::W(32) && V::e(38)) m -= 20;
+        }
+    }
+    return m;
+}
+
+}  // namespace
+
+int evalFormations(Side side) {
+    const bool wtm = whiteIsToMove(side);
+    const int whiteMen = countMen<false>(), blackMen = countMen<true>();
+    int m = sharedItems(whiteMen) + mirroredItems<false>(wtm, whiteMen) - mirroredItems<true>(!wtm, blackMen);
+    m = std::clamp(2 * m, -80, 80);
+    return side == Black ? -m : m;
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The formation term: hand-set patterns of the men in the centre and on the flanks, outside the
+// final phase. Written from White's side and applied to Black through the mirror, except where an
+// item is its own mirror or Black's version departs from it.
+#include "engine/board.h"
+
+// -80..80 and always even, from side's point of view. Reads board, currentPly and gamePhase.
+int evalFormations(Side side);
