@@ -168,7 +168,7 @@ int contactSheet(const std::string& dir, const std::string& out) {
                          0, 1, 1, 0, 1, 0, 0, 1, 1, 0};
   const int cols = 2, pad = 28;
   const int cellW = image5Width, cellH = image5Height + pad;
-  QImage sheet(cols * cellW, 4 * cellH + 200, QImage::Format_RGB32);
+  QImage sheet(cols * cellW, 4 * cellH + 250, QImage::Format_RGB32);
   sheet.fill(QColor(60, 60, 64));
   QPainter p(&sheet);
   QFont font = p.font();
@@ -189,17 +189,18 @@ int contactSheet(const std::string& dir, const std::string& out) {
     p.drawImage(x, y + pad, img);
   }
   int y = 4 * cellH + 10, x = 8;
+  // Below the themes: the 2D pictures, the pickers and the about picture; then the buttons.
   for (const auto& f : images1dFlatFiles()) {
     p.drawImage(x, y, load(dir + "/Images1d/" + f.name));
     x += f.width + 8;
   }
+  p.drawImage(x + 20, y, load(dir + "/" + aboutFile));
   x = 8;
-  y += 60;
+  y += 130;
   for (const char* m : miniFiles) {
     p.drawImage(x, y, load(dir + "/" + m));
     x += miniWidth + 8;
   }
-  p.drawImage(x, y, load(dir + "/" + aboutFile));
   p.end();
   if (!errors.empty()) {
     for (const auto& e : errors) std::fprintf(stderr, "pictures: %s\n", e.c_str());

@@ -149,14 +149,14 @@ Rgb velvetSurround(double X, double Y, double, double) {
 // ---- 4: olive wood by the beach: promenade waves, sand, sea ----
 Rgb oliveWood(double a, double b, uint32_t seed, Rgb base) {
   double swirl = fbm(a * 0.9, b * 1.4, seed, 5);
-  double streak = std::pow(0.5 + 0.5 * std::sin((b * 5 + swirl * 9) * pi), 6.0);
+  double streak = std::pow(0.5 + 0.5 * std::sin((b * 4 + swirl * 7) * pi), 10.0);
   double fibre = valueNoise(a * 2.0, b * 70.0, seed + 7) * 0.1;
-  return (1 - fibre) * mix(base, 0.35 * base, streak * 0.75);
+  return (1 - fibre) * mix((0.9 + 0.2 * swirl) * base, 0.45 * base + 0.1 * rgb(120, 70, 20), streak * 0.6);
 }
 Rgb oliveSquare(bool dark, int k, double u, double v) {
   bool alongU = (k % 2) == 1;
   double a = alongU ? u : v, b = alongU ? v : u;
-  Rgb c = dark ? oliveWood(a, b, 500u + k, rgb(150, 112, 62)) : oliveWood(a, b, 600u + k, rgb(228, 206, 150));
+  Rgb c = dark ? oliveWood(a, b, 500u + k, rgb(128, 90, 46)) : oliveWood(a, b, 600u + k, rgb(228, 206, 150));
   return joint(u, v) * c;
 }
 Rgb oliveFrame(double u, double v) {
@@ -172,12 +172,12 @@ Rgb beachSurround(double X, double Y, double, double) {
     Rgb sea = water(X, Y, 8, rgb(20, 110, 150), rgb(60, 190, 200));
     return mix(rgb(250, 250, 245), sea, smooth(shore, shore + 0.5, Y));
   }
-  if (Y < -6.2) {
+  if (Y < -5.95) {
     // Black and white wave mosaic of the promenade.
     double w = std::sin((Y + 0.45 * std::sin(X * 1.25)) * 4.2);
     Rgb stone = w > 0 ? rgb(236, 232, 222) : rgb(40, 38, 38);
     double tile = 0.88 + 0.12 * hashUnit(int(std::floor(X * 14)), int(std::floor(Y * 14)), 9);
-    return mix(sand, tile * stone, smooth(-6.2, -6.5, Y));
+    return mix(sand, tile * stone, smooth(-5.95, -6.2, Y));
   }
   return sand;
 }
@@ -201,8 +201,8 @@ Rgb seaSurround(double X, double Y, double, double) {
 Rgb infernoSquare(bool dark, int k, double u, double v) {
   if (dark) {
     double crack = std::pow(clamp01(1 - std::abs(fbm(u * 2, v * 2, 900u + k, 4) * 2 - 1) * 7), 2);
-    Rgb c = (0.8 + 0.3 * fbm(u * 6, v * 6, 950u + k, 3)) * rgb(38, 22, 22);
-    return joint(u, v) * mix(c, rgb(220, 70, 20), crack * 0.8);
+    Rgb c = (0.8 + 0.3 * fbm(u * 6, v * 6, 950u + k, 3)) * rgb(74, 60, 56);
+    return joint(u, v) * mix(c, rgb(220, 70, 20), crack * 0.7);
   }
   double heat = fbm(u * 1.6, v * 1.6, 1000u + k, 4);
   Rgb c = mix(rgb(230, 80, 16), rgb(255, 214, 90), smooth(0.35, 0.75, heat));
@@ -292,9 +292,9 @@ const Theme themes[8] = {
      rgb(236, 186, 50), PieceShape::Disc},
     {5, "Ipanema", seaMarbleSquare, seaMarbleFrame, seaMarbleFront, seaSurround, 0.45,
      {rgb(248, 246, 240), rgb(170, 200, 210), 1.0}, {rgb(16, 40, 78), rgb(120, 170, 210), 1.0},
-     rgb(214, 222, 232), PieceShape::Disc},
+     rgb(236, 120, 96), PieceShape::Disc},
     {6, "Inferno", infernoSquare, infernoFrame, infernoFront, lavaSurround, 0.15,
-     {rgb(230, 222, 206), rgb(150, 140, 130), 0.6}, {rgb(36, 14, 12), rgb(230, 90, 30), 0.5},
+     {rgb(230, 222, 206), rgb(150, 140, 130), 0.6}, {rgb(22, 14, 14), rgb(255, 110, 30), 0.6},
      rgb(255, 140, 30), PieceShape::Disc},
     {7, "Grand luxe", grandSquare, grandFrame, grandFront, damaskSurround, 0.5,
      {rgb(244, 236, 216), rgb(214, 172, 72), 1.0}, {rgb(20, 16, 18), rgb(214, 172, 72), 1.0},
