@@ -35,9 +35,6 @@ inline constexpr const char* cannotOpenFileText = "Impossible d'ouvrir ce fichie
 
 // The one error message box: title "Erreur", error icon, one OK button; returns the button.
 int showError(const std::string& text);
-// Tests and headless runs replace the box; returns the one in force before.
-using ErrorBoxFunction = int (*)(const std::string& text);
-ErrorBoxFunction setErrorBox(ErrorBoxFunction box);
 
 // The current folder as an absolute path.
 std::filesystem::path currentDirectory();

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "game/game_state.h"
+#include "platform/components.h"
 
 // The pieces taken by the move just generated (engine, movegen.h). Declared here rather than
 // included because movegen.h's search-depth constant shares its name with the record's maxPly.
@@ -134,4 +135,24 @@ std::vector<std::string> listingFromRecord(int ply) {
     for (int i = 2; i <= ply; i += 2) lines.push_back(listingFullLine(i / 2, half(i - 1), half(i)));
     if (ply > 0 && ply % 2 == 1) lines.push_back(listingWhiteRebuilt((ply + 1) / 2, half(ply)));
     return lines;
+}
+
+void listMove(TListBox& listing, int toSquare) {
+    std::vector<std::string> lines;
+    for (const QString& line : listing.ItemsList()) lines.push_back(line.toStdString());
+    const int p = listMoveLines(lines, toSquare);
+    while (listing.Count() > static_cast<int>(lines.size())) listing.Delete(listing.Count() - 1);
+    for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+        const QString text = QString::fromStdString(lines[i]);
+        if (listing.Item(i) != text || i >= listing.Count()) listing.SetItem(i, text);
+    }
+    listing.setItemIndex(p);
+}
+
+void showListing(TListBox& listing, const std::vector<std::string>& lines) {
+    listing.Clear();
+    for (const auto& line : lines) {
+        listing.Add(QString::fromStdString(line));
+        listing.setItemIndex(listing.Count() - 1);
+    }
 }

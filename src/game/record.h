@@ -10,6 +10,8 @@
 
 #include "engine/board.h"
 
+class TListBox;
+
 // One ply of the record. These bytes are also the game file's bytes, so every offset is fixed.
 struct GameRecordEntry {
     std::uint8_t header;            // entry 0 only: maxPly while a save or a load uses it, else 10
@@ -92,3 +94,8 @@ std::string listingWhiteRebuilt(int moveNo, const std::string& whiteHalf);
 int listMoveLines(std::vector<std::string>& lines, int toSquare);
 // The whole listing of plies 1 to ply, rebuilt from the record (after a load).
 std::vector<std::string> listingFromRecord(int ply);
+
+// listMove: the same update on the move listing ListBox1, selecting the recorded move's line.
+void listMove(TListBox& listing, int toSquare);
+// Replaces the listing by lines, selecting each in turn so that the last stays selected.
+void showListing(TListBox& listing, const std::vector<std::string>& lines);

@@ -1,25 +1,7 @@
-// The program's one error box. Until the platform's message-box service is in, a plain
-// QMessageBox, behind a pointer that tests and headless runs replace.
-#include <QApplication>
-#include <QMessageBox>
-#include <QString>
-
+// The program's one error box, through the platform's message-box service (scripted in tests).
 #include "game/gamefile.h"
+#include "platform/services.h"
 
-namespace {
-int qtErrorBox(const std::string& text) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Erreur"), QString::fromStdString(text),
-                    QMessageBox::Ok, QApplication::activeWindow());
-    return box.exec();
-}
-
-ErrorBoxFunction errorBox = qtErrorBox;
-}  // namespace
-
-int showError(const std::string& text) { return errorBox(text); }
-
-ErrorBoxFunction setErrorBox(ErrorBoxFunction box) {
-    ErrorBoxFunction before = errorBox;
-    errorBox = box ? box : qtErrorBox;
-    return before;
+int showError(const std::string& text) {
+    return services().messageBox(QString::fromStdString(text), QStringLiteral("Erreur"), MB_OK | MB_ICONERROR);
 }
