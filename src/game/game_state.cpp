@@ -27,8 +27,9 @@ int skipPondering = 0;
 int gameAnalysisMode = 0;
 int replaySameGame = 0;
 int bookEnabled = 0;
-int endgameLoaded = 0;
+
 int chosenMoveIndex = 0;
+int infiniteThink = 0;
 
 std::string whiteName, blackName;
 int whiteRating = 0, blackRating = 0;
@@ -100,7 +101,7 @@ void resetGameState() {
     againstComputer = 1;
     computerIsBlack = 0;
     ratedMatch = positionSetupMode = quitRequested = 0;
-    skipPondering = gameAnalysisMode = replaySameGame = bookEnabled = endgameLoaded = chosenMoveIndex = 0;
+    skipPondering = gameAnalysisMode = replaySameGame = bookEnabled = chosenMoveIndex = infiniteThink = 0;
     whiteName.clear();
     blackName.clear();
     whiteRating = blackRating = 0;

@@ -42,8 +42,8 @@ extern int skipPondering;
 extern int gameAnalysisMode;
 extern int replaySameGame;
 extern int bookEnabled;
-extern int endgameLoaded;
 extern int chosenMoveIndex;
+extern int infiniteThink;  // thinking on the opponent's time
 
 // Players of the current game.
 extern std::string whiteName, blackName;

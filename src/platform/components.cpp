@@ -134,6 +134,11 @@ TComponent* TComponent::FindComponent(std::string_view n) const {
 
 void TComponent::noteMissing(std::string_view n) { missing.emplace_back(n); }
 
+TControl* TComponent::standInControl() {
+    static TPanel* dummy = new TPanel(nullptr, "");
+    return dummy;
+}
+
 void TComponent::Release(TComponent* child) {
     for (auto it = owned.begin(); it != owned.end(); ++it)
         if (it->get() == child) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/colors.h"
@@ -59,7 +60,8 @@ public:
     T* find(std::string_view componentName) const {
         if (auto* c = dynamic_cast<T*>(FindComponent(componentName))) return c;
         noteMissing(componentName);
-        return standIn<T>();
+        if constexpr (std::is_constructible_v<T, TComponent*, std::string>) return standIn<T>();
+        else return standInControl();
     }
     const std::vector<std::unique_ptr<TComponent>>& Components() const { return owned; }
 
@@ -79,6 +81,7 @@ private:
     std::string name;
     std::vector<std::unique_ptr<TComponent>> owned;
     static void noteMissing(std::string_view componentName);
+    static class TControl* standInControl();
     template <class T>
     static T* standIn() {
         static T* dummy = new T(nullptr, "");

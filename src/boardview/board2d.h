@@ -1,0 +1,28 @@
+#pragma once
+// Drawing the shown position: the flat board on the main window's canvas and, in the same
+// calls, the square pictures of the 3D view on Image5.
+#include <QImage>
+#include <QPoint>
+#include <QString>
+
+#include "platform/colors.h"
+
+class TForm1;
+
+// White man, black man, white king, black king, empty dark square, light square.
+enum PieceBitmap2d { WhiteManPicture, BlackManPicture, WhiteKingPicture, BlackKingPicture, EmptyDarkPicture, LightPicture };
+extern QImage pieceBitmaps2d[6];
+
+// Top-left pixel of square s (1..50) on the 2D board, turned when boardInverted is 1.
+QPoint squarePlace2d(int s);
+// Top-left pixel of the light square beside dark square s (never turned).
+QPoint lightSquarePlace2d(int s);
+
+void drawSquare(TForm1* form, int s, int code);
+void highlightSquare(TForm1* form, int s, TColor colour);
+void showPieceCounts(TForm1* form);
+void addSearchInfoLine(TForm1* form, const QString& text);
+// The switching-on step of the square numbers: brush silver, every square drawn with its label.
+void drawAllSquaresNumbered(TForm1* form);
+// Reads the six 2D pictures from "Images1d"; a missing one is reported once and draws nothing.
+void loadPieceBitmaps2d();

@@ -1,0 +1,172 @@
+#include "boardview/themes.h"
+
+#include <fstream>
+#include <set>
+
+#include "boardview/board2d.h"
+#include "game/game_state.h"
+#include "game/handlers.h"
+#include "game/mainloop.h"
+#include "platform/services.h"
+#include "game/startup.h"
+
+QImage squareImages3d[5][51];
+int pictureSetLoads = 0;
+
+namespace {
+bool missingReported = false;
+
+const char* const themeItems[9] = {nullptr, "Damier3D1", "Damier3D2", "Damier3D3", "Damier3D4",
+                                   "Damier3D5", "Damier3D6", "Damier3D7", "Damier3D8"};
+
+void chooseTheme(TForm1* form, int n) {
+    form->panel("Panel10")->Show();
+    clearBoardStyleChecks(form);
+    form->item(themeItems[n])->setChecked(true);
+    form->item("Jeuenaveugle1")->setEnabled(true);
+    form->item("Ouvertures1")->setEnabled(true);
+    const int before = boardTheme;
+    switch (n) {
+        case 1:
+        case 2:
+            // Classique and Nuit share set 1 and differ in the background alone.
+            if (before > 2) loadPictureSet(form, 1);
+            if (before != n) showBoardBackground(form, n);
+            break;
+        case 3:
+            if (before != 3) {
+                loadPictureSet(form, 3);
+                showBoardBackground(form, 3);
+            }
+            break;
+        default:
+            loadPictureSet(form, n);
+            showBoardBackground(form, n);
+            break;
+    }
+    placer_pions(form, nullptr);
+    boardTheme = std::uint8_t(n);
+}
+
+// The intro buttons: initialise, apply the choice, drop the panel, reload the last game and
+// hand over to the main loop.
+void introButton(TForm1* form, TObject* sender, int theme) {
+    Introduction(form, sender);
+    if (theme == 0) {
+        loadPictureSet(form, 1);
+        Damier2D1Click(form, sender);
+    } else if (theme <= 2) {
+        loadPictureSet(form, 1);
+        chooseTheme(form, theme);
+    } else if (!form->item(themeItems[theme])->Enabled()) {
+        loadPictureSet(form, 1);
+        chooseTheme(form, 1);
+    } else {
+        chooseTheme(form, theme);
+    }
+    releaseLater(form, "Intro");
+    reloadLastGame(form, sender);
+    enterMainLoop(form);
+}
+}  // namespace
+
+void reportMissingPicture(const std::filesystem::path& path) {
+    if (missingReported) return;
+    missingReported = true;
+    services().messageBox(QString("Impossible d'ouvrir le fichier %1").arg(QString::fromStdString(path.filename().string())),
+                          "Erreur", MB_OK | MB_ICONERROR);
+}
+void resetMissingPictureReport() { missingReported = false; }
+
+void loadPictureSet(TForm1*, int set) {
+    static const char* const prefixes[5] = {"pv", "pb", "db", "pn", "dn"};
+    ++pictureSetLoads;
+    const std::filesystem::path folder = programFile("Images" + std::to_string(set) + "d");
+    for (int k = 1; k <= 50; ++k)
+        for (int code = 0; code < 5; ++code) {
+            const std::string name = prefixes[code] + std::to_string(set) + "_" + std::to_string(k) + ".bmp";
+            std::filesystem::path path = folder / name;
+            QImage img;
+            if (!img.load(QString::fromStdString(path.string()))) {
+                path = programFile("Images" + std::to_string(set) + "d/" + name);
+                if (!img.load(QString::fromStdString(path.string()))) reportMissingPicture(path);
+            }
+            squareImages3d[code][k] = img.isNull() ? QImage() : img.convertToFormat(QImage::Format_RGB32);
+        }
+}
+
+void charge3d(TForm1* f) { loadPictureSet(f, 1); }
+void charge3dm(TForm1* f) { loadPictureSet(f, 3); }
+void charge3da(TForm1* f) { loadPictureSet(f, 4); }
+void charge3dc(TForm1* f) { loadPictureSet(f, 5); }
+void charge3df(TForm1* f) { loadPictureSet(f, 6); }
+void charge3d7(TForm1* f) { loadPictureSet(f, 7); }
+void charge3d8(TForm1* f) { loadPictureSet(f, 8); }
+
+void showBoardBackground(TForm1* form, int n) {
+    const auto path = programFile("damier" + std::to_string(n) + "d.bmp");
+    if (!form->Image5->LoadPicture(path)) reportMissingPicture(path);
+}
+
+void clearBoardStyleChecks(TForm1* form) {
+    form->item("Damier2D1")->setChecked(false);
+    for (int n = 1; n <= 8; ++n) form->item(themeItems[n])->setChecked(false);
+}
+
+void testThemeAvailability(TForm1* form) {
+    for (int n = 3; n <= 8; ++n) {
+        std::ifstream in(programFile("damier" + std::to_string(n) + "d.bmp"), std::ios::binary);
+        form->item(themeItems[n])->setEnabled(in.is_open());
+    }
+}
+
+SOLVAGEN_HANDLER(Damier3D1Click) { chooseTheme(form, 1); (void)sender; }
+SOLVAGEN_HANDLER(Damier3D2Click) { chooseTheme(form, 2); (void)sender; }
+SOLVAGEN_HANDLER(Damier3D3Click) { chooseTheme(form, 3); (void)sender; }
+SOLVAGEN_HANDLER(Damier3D4Click) { chooseTheme(form, 4); (void)sender; }
+SOLVAGEN_HANDLER(Damier3D5Click) { chooseTheme(form, 5); (void)sender; }
+SOLVAGEN_HANDLER(Damier3D6Click) { chooseTheme(form, 6); (void)sender; }
+SOLVAGEN_HANDLER(Damier3D7Click) { chooseTheme(form, 7); (void)sender; }
+SOLVAGEN_HANDLER(Damier3D8Click) { chooseTheme(form, 8); (void)sender; }
+
+SOLVAGEN_HANDLER(Damier2D1Click) {
+    showBoardBackground(form, 2);
+    if (boardTheme > 2) {
+        loadPictureSet(form, 1);
+        showBoardBackground(form, 1);
+        placer_pions(form, sender);
+        boardTheme = 1;
+    }
+    form->panel("Panel10")->Hide();
+    clearBoardStyleChecks(form);
+    form->item("Damier2D1")->setChecked(true);
+    form->item("Jeuenaveugle1")->setEnabled(false);
+    form->item("Ouvertures1")->setEnabled(true);
+    form->item("Numroterlescase1")->setEnabled(true);
+}
+
+SOLVAGEN_HANDLER(Jeuenaveugle1Click) {
+    TMenuItem* blind = form->item("Jeuenaveugle1");
+    if (blind->Checked()) {
+        placer_pions(form, sender);
+        blind->setChecked(false);
+        return;
+    }
+    for (int n = 1; n <= 8; ++n)
+        if (form->item(themeItems[n])->Checked()) {
+            showBoardBackground(form, n);
+            break;
+        }
+    blind->setChecked(true);
+    form->item("Arretrflexionparclicsouris1")->setChecked(false);
+}
+
+SOLVAGEN_HANDLER(SpeedButton6Click) { introButton(form, sender, 0); }
+SOLVAGEN_HANDLER(SpeedButton7Click) { introButton(form, sender, 1); }
+SOLVAGEN_HANDLER(SpeedButton8Click) { introButton(form, sender, 2); }
+SOLVAGEN_HANDLER(SpeedButton9Click) { introButton(form, sender, 3); }
+SOLVAGEN_HANDLER(SpeedButton15Click) { introButton(form, sender, 4); }
+SOLVAGEN_HANDLER(SpeedButton16Click) { introButton(form, sender, 5); }
+SOLVAGEN_HANDLER(SpeedButton17Click) { introButton(form, sender, 6); }
+SOLVAGEN_HANDLER(SpeedButton18Click) { introButton(form, sender, 7); }
+SOLVAGEN_HANDLER(SpeedButton19Click) { introButton(form, sender, 8); }
