@@ -28,6 +28,7 @@ struct Slot {
     int partner;  // the slot of the same material with the other side to move
     std::int8_t* value;
     std::vector<std::uint8_t> state;
+    std::vector<std::uint8_t> quietMoves;   // 0 also when a capture is compulsory
     std::vector<std::uint8_t> quietLeft;    // quiet moves whose successor is not yet a win
     std::vector<std::uint8_t> exitWinD;     // least D of an exit the opponent loses
     std::vector<std::int8_t> exitLossD;     // largest D of an exit the opponent wins, -1 none
@@ -48,6 +49,7 @@ public:
             s.value = endgameTableData(tables[g]);
             const std::size_t n = std::size_t(tableInfo(tables[g]).size);
             s.state.assign(n, Done);
+            s.quietMoves.assign(n, 0);
             s.quietLeft.assign(n, 0);
             s.exitWinD.assign(n, noExitWin);
             s.exitLossD.assign(n, -1);
@@ -148,6 +150,7 @@ private:
                 error = "too many quiet moves in one position";
                 return false;
             }
+            s.quietMoves[i] = std::uint8_t(quiet);
             s.quietLeft[i] = std::uint8_t(quiet);
             s.exitWinD[i] = std::uint8_t(winD);
             s.exitLossD[i] = std::int8_t(std::min(lossD, maxLevel));
@@ -187,7 +190,8 @@ private:
             const std::int32_t j = endgameIndex(p.table, board, Black);
             board[from] = Empty;
             board[to] = piece;
-            if (j < 0 || p.state[j] != Unknown) return;
+            // With a capture on the board the quiet move back was never legal.
+            if (j < 0 || p.state[j] != Unknown || p.quietMoves[j] == 0) return;
             if (lost) {
                 // An exit that wins as fast is already queued at its own level.
                 if (p.exitWinD[j] != noExitWin && p.exitWinD[j] <= d) return;
