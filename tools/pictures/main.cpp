@@ -116,12 +116,11 @@ QImage flatBoard() {
   QPainter p(&board);
   int codes[51];
   startPosition(codes);
-  static const int flatOf[5] = {0, 1, 2, 3, 4};
   for (int s = 1; s <= 50; ++s) {
     int r = (s - 1) / 5, c = r % 2 == 0 ? 2 * ((s - 1) % 5) + 1 : 2 * ((s - 1) % 5);
     int lc = r % 2 == 1 ? 2 * ((s - 1) % 5) + 1 : 2 * ((s - 1) % 5);
     p.drawImage(50 * lc + 9, 50 * r + 9, renderFlat(5, flatSize));
-    p.drawImage(50 * c + 9, 50 * r + 9, renderFlat(flatOf[codes[s]], flatSize));
+    p.drawImage(50 * c + 9, 50 * r + 9, renderFlat(codes[s], flatSize));
   }
   return board;
 }
