@@ -10,7 +10,7 @@ constexpr int maxCaptures = 20;
 // with many kings (the movegen tests hold the largest found, 892). A full list first drops
 // routes that repeat an already listed move (same from, to and captured pieces).
 constexpr int maxMovesPerList = 2048;
-constexpr int maxPly = 34;  // lists 1..34; there is no list 0
+constexpr int maxSearchPly = 34;  // lists 1..34; there is no list 0
 constexpr int noDirection = -1;
 
 struct Move {
@@ -22,8 +22,8 @@ struct Move {
 };
 
 // moveLists[p] is the list of ply p (1..34), all in one block allocated once.
-extern Move* moveLists[maxPly + 1];
-extern int moveCounts[maxPly + 1];
+extern Move* moveLists[maxSearchPly + 1];
+extern int moveCounts[maxSearchPly + 1];
 extern int currentPly;
 extern int maxCaptureCount;  // pieces taken by every move of the last list; 0 for plain moves
 // Squares jumped so far at positions 1..n; the king search keeps its landing square at n+1.

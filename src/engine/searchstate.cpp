@@ -2,4 +2,4 @@
 
 int searchDepth = 0;
 int rootReduction = 0;
-std::uint8_t capturePlies[maxPly + 1];
+std::uint8_t capturePlies[maxSearchPly + 1];

@@ -7,4 +7,4 @@
 extern int searchDepth;    // nominal depth of the iteration
 extern int rootReduction;  // 0, -1 or -2
 // capturePlies[p]: plies 1..p whose list was a capture list.
-extern std::uint8_t capturePlies[maxPly + 1];
+extern std::uint8_t capturePlies[maxSearchPly + 1];
