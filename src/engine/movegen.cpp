@@ -6,8 +6,8 @@
 
 #include "engine/ordering.h"
 
-Move* moveLists[maxPly + 1];
-int moveCounts[maxPly + 1];
+Move* moveLists[maxSearchPly + 1];
+int moveCounts[maxSearchPly + 1];
 int currentPly = 1;
 int maxCaptureCount = 0;
 std::uint8_t capturePath[maxCaptures + 2];
@@ -48,10 +48,10 @@ void allocMoveLists() {
     for (auto& p : capturePath) p = 0;
     if (moveBlock) return;
     // List 0 is left empty so that list p starts p lists into the block.
-    moveBlock = new (std::nothrow) Move[std::size_t(maxPly + 1) * maxMovesPerList]();
+    moveBlock = new (std::nothrow) Move[std::size_t(maxSearchPly + 1) * maxMovesPerList]();
     if (!moveBlock) fatalError("Allocation mémoire");
     moveLists[0] = nullptr;
-    for (int p = 1; p <= maxPly; ++p) moveLists[p] = moveBlock + std::size_t(p) * maxMovesPerList;
+    for (int p = 1; p <= maxSearchPly; ++p) moveLists[p] = moveBlock + std::size_t(p) * maxMovesPerList;
 }
 
 namespace {

@@ -21,7 +21,7 @@ std::uint64_t perftFromPly(Side side, int depth, int ply, bool bulkCount) {
 
 std::uint64_t perft(Side side, int depth, bool bulkCount) {
     if (depth <= 0) return 1;
-    if (depth > maxPly) depth = maxPly;
+    if (depth > maxSearchPly) depth = maxSearchPly;
     allocMoveLists();
     return perftFromPly(side, depth, 1, bulkCount);
 }

@@ -101,7 +101,7 @@ TEST_F(MakeMove, RandomGamesKeepEverySumEqualToARecount) {
                 startSearch(fen, root);
                 const int rootMaterial = material(root);
                 Side side = readFen(fen).value();
-                for (int ply = 1; ply <= maxPly; ++ply) {
+                for (int ply = 1; ply <= maxSearchPly; ++ply) {
                     currentPly = ply;
                     const int n = generateMoves(side);
                     if (n == 0) break;

@@ -15,8 +15,8 @@ namespace {
 bool readDepth(const std::string& text, int& depth) {
     char* end = nullptr;
     const long v = std::strtol(text.c_str(), &end, 10);
-    if (end == text.c_str() || *end != '\0' || v < 1 || v > maxPly) {
-        std::fprintf(stderr, "enginetool: depth must be 1..%d\n", maxPly);
+    if (end == text.c_str() || *end != '\0' || v < 1 || v > maxSearchPly) {
+        std::fprintf(stderr, "enginetool: depth must be 1..%d\n", maxSearchPly);
         return false;
     }
     depth = int(v);
