@@ -161,3 +161,17 @@ TEST(Pictures, FlatPiecesStandOnTheEmptyDarkSquare) {
   EXPECT_NE(readBmp(dir + "/Images1d/1pba.BMP").pixels, readBmp(dir + "/Images1d/1pna.bmp").pixels);
   EXPECT_NE(readBmp(dir + "/Images1d/1pba.BMP").pixels, readBmp(dir + "/Images1d/1dba.bmp").pixels);
 }
+
+// Catches a theme drawn with another's look: every pair of backgrounds differs over a large
+// part of the picture (Classique and Nuit share the board, not the surroundings).
+TEST(Pictures, ThemesAreDrawnEachInItsOwnLook) {
+  std::vector<Bitmap> bg;
+  for (int n = 1; n <= 8; ++n) bg.push_back(readBmp(dir + "/" + backgroundFile(n)));
+  for (int a = 0; a < 8; ++a)
+    for (int b = a + 1; b < 8; ++b) {
+      ASSERT_EQ(bg[a].pixels.size(), bg[b].pixels.size());
+      size_t differ = 0;
+      for (size_t i = 0; i < bg[a].pixels.size(); ++i) differ += bg[a].pixels[i] != bg[b].pixels[i];
+      EXPECT_GT(differ, bg[a].pixels.size() / 4) << "themes " << a + 1 << " and " << b + 1;
+    }
+}
