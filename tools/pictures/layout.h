@@ -39,7 +39,7 @@ inline int themeSet(int theme) { return theme == 2 ? 1 : theme; }
 inline constexpr int flatSize = 50;    // 2D board pictures
 inline constexpr int pickerSize = 48;  // set-up pickers
 inline constexpr int miniWidth = 160, miniHeight = 106;  // introduction theme buttons
-inline constexpr int aboutWidth = 160, aboutHeight = 120;
+inline constexpr int aboutWidth = 120, aboutHeight = 120;  // Image10 of the about panel
 
 struct FlatFile {
   const char* name;

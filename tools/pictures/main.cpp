@@ -104,7 +104,7 @@ void generateTheme(int number, const std::string& dir) {
   if (number == 1) {
     // The about panel: a close view of the board with a king of each side.
     codes[23] = 4, codes[28] = 2, codes[19] = 0, codes[32] = 0;
-    QImage view = compose(scenes[0], scenes, codes).copy(QRect(180, 120, 340, 255));
+    QImage view = compose(scenes[0], scenes, codes).copy(QRect(222, 120, 255, 255));
     writeBmp(scaled(view, aboutWidth, aboutHeight), dir + "/" + aboutFile);
   }
 }
