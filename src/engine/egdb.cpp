@@ -74,17 +74,27 @@ bool splitFifty(std::int32_t r, int& a, int& b) {
     return a >= 1 && a <= 50;
 }
 
-void unrankPair(std::int32_t rank, int& p, int& q) {
-    q = 2;
-    while (pairRank(1, q + 1) <= rank) ++q;
-    p = rank - pairRank(1, q) + 1;
+// The squares of each pair and triple rank, for going from an index back to a placement.
+struct RankTables {
+    std::uint8_t pair[1225][2];
+    std::uint8_t triple[19600][3];
+};
+constexpr RankTables makeRankTables() {
+    RankTables t{};
+    for (int q = 2; q <= 50; ++q)
+        for (int p = 1; p < q; ++p) {
+            t.pair[pairRank(p, q)][0] = std::uint8_t(p);
+            t.pair[pairRank(p, q)][1] = std::uint8_t(q);
+        }
+    for (int r = 3; r <= 50; ++r)
+        for (int q = 2; q < r; ++q)
+            for (int p = 1; p < q; ++p) {
+                std::uint8_t* e = t.triple[tripleRank(p, q, r)];
+                e[0] = std::uint8_t(p), e[1] = std::uint8_t(q), e[2] = std::uint8_t(r);
+            }
+    return t;
 }
-
-void unrankTriple(std::int32_t rank, int& p, int& q, int& r) {
-    r = 3;
-    while (tripleRank(1, 2, r + 1) <= rank) ++r;
-    unrankPair(rank - tripleRank(1, 2, r), p, q);
-}
+constexpr RankTables rankTables = makeRankTables();
 
 }  // namespace
 
@@ -216,8 +226,8 @@ bool endgamePlacement(EndgameTable t, std::int32_t index, std::uint8_t (&squares
         const bool alike = moverPair ? m.moverMen != 1 : m.otherMen != 1;
         if (alike) {
             const int c = index / egdbStrides[1] + 1;
-            int p, q;
-            unrankPair(index % egdbStrides[1], p, q);
+            const int p = rankTables.pair[index % egdbStrides[1]][0];
+            const int q = rankTables.pair[index % egdbStrides[1]][1];
             if (moverPair) {
                 sq[0] = p, sq[1] = q, sq[2] = c;
             } else {
@@ -233,8 +243,8 @@ bool endgamePlacement(EndgameTable t, std::int32_t index, std::uint8_t (&squares
     }
     case 4: {
         const int c = index / egdbStrides[3] + 1;
-        int p, q, r;
-        unrankTriple(index % egdbStrides[3], p, q, r);
+        const std::uint8_t* e = rankTables.triple[index % egdbStrides[3]];
+        const int p = e[0], q = e[1], r = e[2];
         if (m.moverKings == 3) {
             sq[0] = p, sq[1] = q, sq[2] = r, sq[3] = c;
         } else {

@@ -1,6 +1,7 @@
 #include "retrograde.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -91,6 +92,19 @@ public:
     }
 
 private:
+    // endgameTableFor, looked up once per material.
+    static std::optional<EndgameTable> tableOf(EndgameMaterial m) {
+        static const auto cache = [] {
+            std::array<std::optional<EndgameTable>, 256> c{};
+            for (int k = 0; k < 256; ++k)
+                c[k] = endgameTableFor({std::uint8_t(k >> 6), std::uint8_t(k >> 4 & 3),
+                                        std::uint8_t(k >> 2 & 3), std::uint8_t(k & 3)});
+            return c;
+        }();
+        if ((m.moverMen | m.moverKings | m.otherMen | m.otherKings) > 3) return std::nullopt;
+        return cache[m.moverMen << 6 | m.moverKings << 4 | m.otherMen << 2 | m.otherKings];
+    }
+
     static std::uint32_t encode(int g, std::int32_t i) { return std::uint32_t(g) << 20 | std::uint32_t(i); }
 
     void push(int d, int g, std::int32_t i) { buckets_[std::min(d, maxLevel + 1)].push_back(encode(g, i)); }
@@ -122,7 +136,7 @@ private:
                 if (next.moverMen + next.moverKings == 0) {
                     winD = 0;  // the opponent is left without a piece
                 } else {
-                    const std::optional<EndgameTable> t = endgameTableFor(next);
+                    const std::optional<EndgameTable> t = tableOf(next);
                     int h = -1;
                     for (int x = 0; x < slotCount_; ++x)
                         if (t && slots_[x].table == *t) h = x;
@@ -182,14 +196,27 @@ private:
             return false;
         }
         std::memcpy(board, squares, sizeof squares);
+        // The pieces as the partner table sees them (Black to move), collected once; each move
+        // taken back changes one square of one sorted list.
+        const bool mirror = tableInfo(p.table).material.hasMen();
+        EndgamePieces seen;
+        if (!collectEndgamePieces(board, Black, mirror, seen)) {
+            error = "a solved position cannot be collected";
+            return false;
+        }
         // Black has just moved: take one black piece back along a quiet move.
         const auto visit = [&](int from, int to) {
-            const std::uint8_t piece = board[to];
-            board[to] = Empty;
-            board[from] = piece;
-            const std::int32_t j = endgameIndex(p.table, board, Black);
-            board[from] = Empty;
-            board[to] = piece;
+            EndgamePieces before = seen;
+            const bool king = board[to] == BlackKing;
+            std::uint8_t* list = king ? before.moverKings : before.moverMen;
+            const int n = king ? before.count.moverKings : before.count.moverMen;
+            const int was = mirror ? 51 - to : to, now = mirror ? 51 - from : from;
+            int k = 0;
+            while (list[k] != was) ++k;
+            list[k] = std::uint8_t(now);
+            for (; k > 0 && list[k - 1] > list[k]; --k) std::swap(list[k - 1], list[k]);
+            for (; k + 1 < n && list[k + 1] < list[k]; ++k) std::swap(list[k + 1], list[k]);
+            const std::int32_t j = endgameIndex(p.table, before);
             // With a capture on the board the quiet move back was never legal.
             if (j < 0 || p.state[j] != Unknown || p.quietMoves[j] == 0) return;
             if (lost) {
