@@ -113,10 +113,15 @@ private:
     bool lookAtExits(int g, std::string& error) {
         Slot& s = slots_[g];
         const std::int32_t size = tableInfo(s.table).size;
+        const EndgameMaterial material = tableInfo(s.table).material;
         SavedState saved;
         for (std::int32_t i = 0; i < size; ++i) {
             if (!endgamePlacement(s.table, i, board)) continue;
-            countPieces();
+            pieceCount[Empty] = std::uint8_t(50 - material.pieces());
+            pieceCount[WhiteMan] = material.moverMen;
+            pieceCount[WhiteKing] = material.moverKings;
+            pieceCount[BlackMan] = material.otherMen;
+            pieceCount[BlackKing] = material.otherKings;
             currentPly = 1;
             const int n = collectMoves(White);
             s.state[i] = Unknown;
@@ -130,6 +135,13 @@ private:
             bool draw = false;
             saveState(saved);
             for (int k = 0; k < n; ++k) {
+                // A quiet move that promotes nothing keeps the material: it stays in the group,
+                // and the moves taken back from its successor find it again.
+                const Move& move = moveLists[currentPly][k];
+                if (move.captureCount == 0 && !(board[move.from] == WhiteMan && move.to <= 5)) {
+                    ++quiet;
+                    continue;
+                }
                 makeMove(k);
                 const EndgameMaterial next{pieceCount[BlackMan], pieceCount[BlackKing],
                                            pieceCount[WhiteMan], pieceCount[WhiteKing]};
