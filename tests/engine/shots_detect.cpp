@@ -1,0 +1,115 @@
+// The shot detector: table choice, sign, first match, and classic shots it must recognise.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "engine/fen.h"
+#include "engine/movegen.h"
+#include "engine/shot_verify.h"
+#include "engine/shots.h"
+
+namespace {
+
+class ShotDetect : public ::testing::Test {
+protected:
+    void SetUp() override {
+        allocMoveLists();
+        std::memcpy(savedBoard, board, sizeof board);
+        savedPly = currentPly;
+    }
+    void TearDown() override {
+        std::memcpy(board, savedBoard, sizeof board);
+        currentPly = savedPly;
+    }
+    static void load(const char* fen) { ASSERT_TRUE(readFen(fen).has_value()) << fen; }
+    static int valueAt(int ply, Side side) {
+        currentPly = ply;
+        return detectShots(side);
+    }
+    std::uint8_t savedBoard[51];
+    int savedPly = 1;
+};
+
+TEST_F(ShotDetect, QuietBoardGivesNothing) {
+    load("W:W45,46,47,48,49,50:B1,2,3,4,5,6");
+    for (int ply : {1, 2, 3, 4})
+        for (Side side : {White, Black}) EXPECT_EQ(valueAt(ply, side), 0) << ply << " " << int(side);
+}
+
+// A White shot (41-37, 32x41, 46x26) that Black's table does not hold: it counts only when
+// White is to move, and the side asked sets the sign.
+TEST_F(ShotDetect, SideToMoveChoosesTableSideAskedChoosesSign) {
+    load("W:W41,42,46:B31,32");
+    ASSERT_EQ(findShotRow(Black, board), 0);
+    EXPECT_EQ(findShotRow(White, board), 49);
+    EXPECT_EQ(valueAt(1, White), 120);   // White to move, asked for White
+    EXPECT_EQ(valueAt(2, Black), -120);  // White to move, asked for Black
+    EXPECT_EQ(valueAt(1, Black), 0);     // Black to move: Black's table, no row
+    EXPECT_EQ(valueAt(2, White), 0);
+    // The mirrored board is Black's row 49.
+    load("B:W19,20:B5,9,10");
+    ASSERT_EQ(findShotRow(White, board), 0);
+    EXPECT_EQ(findShotRow(Black, board), 49);
+    EXPECT_EQ(valueAt(1, Black), 120);
+    EXPECT_EQ(valueAt(2, White), -120);
+    EXPECT_EQ(valueAt(3, White), 0);
+}
+
+TEST_F(ShotDetect, FirstRowInOrderWins) {
+    // Rows 1 (120) and 4 (80) both hold: row 1 gives the value.
+    load("W:W11,16,22:B1,2,12,13");
+    EXPECT_EQ(findShotRow(White, board), 1);
+    EXPECT_EQ(valueAt(1, White), 120);
+    // With a white man on 13 row 1 fails; rows 3 and 4 hold, and row 3 comes first.
+    load("W:W11,13,16,22:B1,2,12");
+    EXPECT_EQ(findShotRow(White, board), 3);
+    EXPECT_EQ(valueAt(1, White), 80);
+}
+
+TEST_F(ShotDetect, ValuesAreOnlyTheThreeGrades) {
+    for (Side s : {White, Black}) {
+        const ShotTable& t = shotTable(s);
+        ASSERT_GT(t.rowCount, 0);
+        for (int r = 0; r < t.rowCount; ++r) {
+            const int v = t.rows[r].value;
+            EXPECT_TRUE(v == 80 || v == 120 || v == 180) << "row " << r + 1 << " value " << v;
+        }
+    }
+    ShotRandom rng{99};
+    for (int k = 0; k < 400; ++k) {
+        std::uint8_t squares[51];
+        if (!fillShotPosition(ShotTerm{}, k % 2 ? Black : White, rng, squares)) continue;
+        std::memcpy(board, squares, sizeof squares);
+        for (int ply : {1, 2})
+            for (Side side : {White, Black}) {
+                const int v = valueAt(ply, side);
+                const int a = v < 0 ? -v : v;
+                EXPECT_TRUE(a == 0 || a == 80 || a == 120 || a == 180) << v;
+            }
+    }
+}
+
+// Classic shots written as game positions: the detector sees them and forced play confirms them.
+struct ClassicShot {
+    const char* name;
+    const char* fen;
+    int value;  // for the side to move
+};
+const ClassicShot classicShots[] = {
+    {"one for two on the edge: 41-37 32x41 46x26", "W:W41,42,46,48,49:B31,32,16,17", 120},
+    {"through the back row: 19-14 10x19 23x3, a king", "W:W19,20,23,28,33:B9,10,15", 180},
+    {"corner shot: 11-7 2x11 16x18", "W:W11,16,33,38:B1,2,12,13,23", 120},
+    {"double on the long diagonal: 20-14 9x20 25x5", "W:W19,20,25,35:B9,10,16", 180},
+};
+
+TEST_F(ShotDetect, RecognisesClassicShots) {
+    for (const auto& c : classicShots) {
+        SCOPED_TRACE(c.name);
+        const auto side = readFen(c.fen);
+        ASSERT_TRUE(side.has_value()) << c.fen;
+        EXPECT_TRUE(shotWins(*side, 3, shotManGain)) << "not a shot by forced play: " << c.fen;
+        EXPECT_EQ(valueAt(1, *side), c.value) << c.fen << " row " << findShotRow(*side, board);
+    }
+}
+
+}  // namespace
