@@ -70,7 +70,7 @@ public:
         for (int g = 0; g < slotCount_; ++g)
             if (!lookAtExits(g, error)) return false;
         for (int d = 0; d <= maxLevel; ++d) {
-            // The bucket may grow while it is walked: wins found here land one level up.
+            // What level d settles lands on a higher level, so this bucket stays as it is.
             for (std::size_t k = 0; k < buckets_[d].size(); ++k) {
                 const std::uint32_t code = buckets_[d][k];
                 const int g = int(code >> 20);
