@@ -4,6 +4,10 @@
 #include <cstdlib>
 #include <new>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/ordering.h"
 
 Move* moveLists[maxSearchPly + 1];
@@ -23,15 +27,6 @@ Move* moveBlock = nullptr;
 inline bool isOpponent(std::uint8_t code) {
     // opponentKing is always opponentMan + 1.
     return std::uint8_t(code - opponentMan) < 2;
-}
-
-// Whether the man on s has a jump at all; the common case is no.
-inline bool manCanJump(int s) {
-    for (int d = 0; d < 4; ++d) {
-        const int j = neighbours[d][s];
-        if (isOpponent(board[j]) && board[neighbours[d][j]] == Empty) return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -161,37 +156,153 @@ void findKingCaptures(int square, int arrival, int level) {
     }
 }
 
-int collectMoves(Side side) {
-    const int ply = currentPly;
-    moveCounts[ply] = 0;
+namespace {
+
+// Square sets on a 64-bit word with one unused bit after every ten squares: square s sits on bit
+// s - 1 + (s - 1) / 10, so the four diagonal steps are the same shift from every square (up-left
+// >> 6, up-right >> 5, down-left << 5, down-right << 6) and a step off the board falls on an
+// unused bit or off the word. Sets are built from `board` on each call; the board stays the model.
+constexpr std::uint64_t rowPairBits = 0x3FF;
+
+struct SquareSets {
+    std::uint64_t men;    // the side's men
+    std::uint64_t kings;  // the side's kings
+    std::uint64_t enemy;  // the opponent's pieces
+    std::uint64_t empty;
+};
+
+struct BitSquareTable {
+    std::uint8_t v[64]{};
+};
+constexpr BitSquareTable makeBitSquares() {
+    BitSquareTable t{};
+    for (int s = 1; s <= 50; ++s) t.v[s - 1 + (s - 1) / 10] = std::uint8_t(s);
+    return t;
+}
+constexpr BitSquareTable bitSquares = makeBitSquares();
+
+inline int bitOf(int s) { return s - 1 + (s - 1) / 10; }
+
+#if defined(__SSE2__)
+// Each load covers one pair of rows (ten squares); the last one is read from 35 so that it stays
+// inside the 51 bytes.
+inline std::uint64_t setOf(const __m128i (&rows)[5], __m128i code) {
+    std::uint64_t set = 0;
+    for (int i = 0; i < 4; ++i)
+        set |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(rows[i], code))) & rowPairBits)
+               << (11 * i);
+    set |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(rows[4], code))) >> 6) << 44;
+    return set;
+}
+
+inline std::uint64_t setOf2(const __m128i (&rows)[5], __m128i a, __m128i b) {
+    std::uint64_t set = 0;
+    for (int i = 0; i < 4; ++i) {
+        const __m128i eq = _mm_or_si128(_mm_cmpeq_epi8(rows[i], a), _mm_cmpeq_epi8(rows[i], b));
+        set |= std::uint64_t(unsigned(_mm_movemask_epi8(eq)) & rowPairBits) << (11 * i);
+    }
+    const __m128i eq = _mm_or_si128(_mm_cmpeq_epi8(rows[4], a), _mm_cmpeq_epi8(rows[4], b));
+    set |= std::uint64_t(unsigned(_mm_movemask_epi8(eq)) >> 6) << 44;
+    return set;
+}
+
+inline SquareSets readSets(std::uint8_t man, std::uint8_t enemyMan) {
+    __m128i rows[5];
+    for (int i = 0; i < 4; ++i) rows[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(board + 1 + 10 * i));
+    rows[4] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(board + 35));
+    return {setOf(rows, _mm_set1_epi8(char(man))), setOf(rows, _mm_set1_epi8(char(man + 1))),
+            setOf2(rows, _mm_set1_epi8(char(enemyMan)), _mm_set1_epi8(char(enemyMan + 1))),
+            setOf(rows, _mm_setzero_si128())};
+}
+#else
+inline SquareSets readSets(std::uint8_t man, std::uint8_t enemyMan) {
+    SquareSets sets{0, 0, 0, 0};
+    for (int s = 1; s <= 50; ++s) {
+        const std::uint8_t code = board[s];
+        const std::uint64_t bit = std::uint64_t(1) << bitOf(s);
+        if (code == Empty) sets.empty |= bit;
+        else if (code == man) sets.men |= bit;
+        else if (code == man + 1) sets.kings |= bit;
+        else if (std::uint8_t(code - enemyMan) < 2) sets.enemy |= bit;
+    }
+    return sets;
+}
+#endif
+
+// Men of the set that have a jump in some direction.
+inline std::uint64_t menThatCanJump(const SquareSets& s) {
+    const std::uint64_t e = s.empty, o = s.enemy;
+    return s.men & ((((e << 6) & o) << 6) | (((e << 5) & o) << 5) | (((e >> 5) & o) >> 5) |
+                    (((e >> 6) & o) >> 6));
+}
+
+inline int countBits(std::uint64_t x) {
+    x = x - ((x >> 1) & 0x5555555555555555ull);
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return int((x * 0x0101010101010101ull) >> 56);
+}
+
+// Calls visit(square) for the squares of the set in scan order: White 50 down to 6, then 3, 4, 1,
+// 2, 5; Black the reverse. Squares 1..5 are bits 0..4.
+template <typename Visit>
+inline void inScanOrder(Side side, std::uint64_t set, Visit&& visit) {
+    constexpr std::uint64_t topRow = 0x1F;
+    if (side == White) {
+        for (std::uint64_t rest = set & ~topRow; rest;) {
+            const int b = 63 - __builtin_clzll(rest);
+            rest ^= std::uint64_t(1) << b;
+            visit(int(bitSquares.v[b]));
+        }
+        if (set & topRow) {
+            static constexpr std::uint8_t last[5] = {3, 4, 1, 2, 5};
+            for (const std::uint8_t sq : last)
+                if (set >> (sq - 1) & 1) visit(int(sq));
+        }
+    } else {
+        if (set & topRow) {
+            static constexpr std::uint8_t first[5] = {5, 2, 1, 4, 3};
+            for (const std::uint8_t sq : first)
+                if (set >> (sq - 1) & 1) visit(int(sq));
+        }
+        for (std::uint64_t rest = set & ~topRow; rest; rest &= rest - 1)
+            visit(int(bitSquares.v[__builtin_ctzll(rest)]));
+    }
+}
+
+// Runs the capture search of every piece that may capture; the board is as before afterwards.
+inline void findCaptures(Side side, const SquareSets& sets, std::uint8_t man) {
+    const std::uint64_t jumpers = menThatCanJump(sets);
+    if (!(jumpers | sets.kings)) return;
+    inScanOrder(side, jumpers | sets.kings, [&](int s) {
+        captureFrom = std::uint8_t(s);
+        if (sets.kings >> bitOf(s) & 1) {
+            findKingCaptures(s, noDirection, 1);
+            board[s] = std::uint8_t(man + 1);
+        } else {
+            findManCaptures(s, 1);
+            board[s] = man;
+        }
+    });
+}
+
+inline void startGeneration(Side side, std::uint8_t& man) {
+    moveCounts[currentPly] = 0;
     maxCaptureCount = 0;
     capturePath[1] = 0;
-    const std::uint8_t man = side == White ? WhiteMan : BlackMan;
-    const std::uint8_t king = man + 1;
+    man = side == White ? WhiteMan : BlackMan;
     opponentMan = side == White ? BlackMan : WhiteMan;
     opponentKing = opponentMan + 1;
+}
 
-    std::uint8_t pieces[50];
-    int pieceTotal = 0;
-    const int first = side == White ? 0 : 49;
-    const int step = side == White ? 1 : -1;
-    for (int i = first, n = 0; n < 50; ++n, i += step) {
-        const int s = scanOrder[i];
-        const std::uint8_t code = board[s];
-        if (code == man) {
-            pieces[pieceTotal++] = std::uint8_t(s);
-            if (manCanJump(s)) {
-                captureFrom = std::uint8_t(s);
-                findManCaptures(s, 1);
-                board[s] = man;
-            }
-        } else if (code == king) {
-            pieces[pieceTotal++] = std::uint8_t(s);
-            captureFrom = std::uint8_t(s);
-            findKingCaptures(s, noDirection, 1);
-            board[s] = king;
-        }
-    }
+}  // namespace
+
+int collectMoves(Side side) {
+    const int ply = currentPly;
+    std::uint8_t man;
+    startGeneration(side, man);
+    const SquareSets sets = readSets(man, opponentMan);
+    findCaptures(side, sets, man);
     if (moveCounts[ply] > 0) return moveCounts[ply];
 
     Move* list = moveLists[ply];
@@ -204,20 +315,41 @@ int collectMoves(Side side) {
         m.orderScore = 0;
     };
     const int forward = side == White ? 0 : 2;
-    for (int k = 0; k < pieceTotal; ++k) {
-        const int s = pieces[k];
+    // Men with a free square ahead; a blocked man adds nothing.
+    const std::uint64_t e = sets.empty;
+    const std::uint64_t movers = sets.kings | (sets.men & (side == White ? (e << 6) | (e << 5) : (e >> 5) | (e >> 6)));
+    inScanOrder(side, movers, [&](int s) {
         if (board[s] == man) {
             const int a = neighbours[forward][s], b = neighbours[forward + 1][s];
             if (board[a] == Empty) add(s, a);
             if (board[b] == Empty) add(s, b);
         } else {
             // A plain move's destination is empty and is reached from at most four directions, so at
-    // most 4 x 49 plain moves exist: no bound check is needed here.
+            // most 4 x 49 plain moves exist: no bound check is needed here.
             for (int d = 0; d < 4; ++d)
                 for (int t = neighbours[d][s]; board[t] == Empty; t = neighbours[d][t]) add(s, t);
         }
-    }
+    });
     moveCounts[ply] = count;
+    return count;
+}
+
+int countMoves(Side side) {
+    const int ply = currentPly;
+    std::uint8_t man;
+    startGeneration(side, man);
+    const SquareSets sets = readSets(man, opponentMan);
+    findCaptures(side, sets, man);
+    if (moveCounts[ply] > 0) return moveCounts[ply];
+
+    const std::uint64_t e = sets.empty, m = sets.men;
+    int count = side == White ? countBits((m >> 6) & e) + countBits((m >> 5) & e)
+                              : countBits((m << 5) & e) + countBits((m << 6) & e);
+    for (std::uint64_t k = sets.kings; k; k &= k - 1) {
+        const int s = bitSquares.v[__builtin_ctzll(k)];
+        for (int d = 0; d < 4; ++d)
+            for (int t = neighbours[d][s]; board[t] == Empty; t = neighbours[d][t]) ++count;
+    }
     return count;
 }
 

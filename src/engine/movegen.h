@@ -43,6 +43,9 @@ void findManCaptures(int square, int depth);
 void findKingCaptures(int square, int arrival, int level);
 // Fills moveLists[currentPly] with the legal moves of side in scan order, without ordering keys.
 int collectMoves(Side side);
+// The count collectMoves would return. Plain moves are counted without writing the list, which is
+// then left unspecified; captures are collected into moveLists[currentPly] as collectMoves does.
+int countMoves(Side side);
 // collectMoves, then the ordering of the search; returns the move count.
 int generateMoves(Side side);
 // currentPly = 1, clears lists, killers and alpha moves, then generateMoves into moveLists[1].

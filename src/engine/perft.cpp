@@ -5,8 +5,9 @@
 
 std::uint64_t perftFromPly(Side side, int depth, int ply, bool bulkCount) {
     currentPly = ply;
+    // Ordering does not change a count: the last ply is only counted.
+    if (depth == 1 && bulkCount) return std::uint64_t(countMoves(side));
     const int count = generateMoves(side);
-    if (depth == 1 && bulkCount) return std::uint64_t(count);
     SavedState saved;
     saveState(saved);
     std::uint64_t leaves = 0;

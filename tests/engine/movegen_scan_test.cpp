@@ -1,0 +1,123 @@
+// The generator finds its pieces and captures through square sets; these tests hold it to the plain
+// scan of the rules (every square in scan order, every piece searched) at each node of small trees.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/fen.h"
+#include "engine/makemove.h"
+#include "engine/movegen.h"
+
+namespace {
+
+std::string moveText(const Move& m) {
+    std::string t = std::to_string(m.from) + (m.captureCount ? "x" : "-") + std::to_string(m.to);
+    for (int k = 0; k < m.captureCount; ++k) t += (k ? "," : " ") + std::to_string(m.captured[k]);
+    return t;
+}
+
+std::vector<std::string> listText(int ply, int count) {
+    std::vector<std::string> out;
+    for (int i = 0; i < count; ++i) out.push_back(moveText(moveLists[ply][i]));
+    return out;
+}
+
+// The rules' scan: every square in scan order, the capture search run for every piece of the side.
+std::vector<std::string> referenceMoves(Side side, int ply) {
+    currentPly = ply;
+    moveCounts[ply] = 0;
+    maxCaptureCount = 0;
+    capturePath[1] = 0;
+    const std::uint8_t man = side == White ? WhiteMan : BlackMan, king = man + 1;
+    opponentMan = side == White ? BlackMan : WhiteMan;
+    opponentKing = opponentMan + 1;
+    std::vector<int> pieces;
+    for (int n = 0; n < 50; ++n) {
+        const int s = scanOrder[side == White ? n : 49 - n];
+        if (board[s] != man && board[s] != king) continue;
+        pieces.push_back(s);
+        const std::uint8_t code = board[s];
+        captureFrom = std::uint8_t(s);
+        if (code == man)
+            findManCaptures(s, 1);
+        else
+            findKingCaptures(s, noDirection, 1);
+        board[s] = code;
+    }
+    if (moveCounts[ply] > 0) return listText(ply, moveCounts[ply]);
+    std::vector<std::string> out;
+    for (const int s : pieces) {
+        Move m{};
+        m.from = std::uint8_t(s);
+        if (board[s] == man) {
+            for (int d = side == White ? 0 : 2, k = 0; k < 2; ++k, ++d)
+                if (board[neighbours[d][s]] == Empty) {
+                    m.to = neighbours[d][s];
+                    out.push_back(moveText(m));
+                }
+        } else {
+            for (int d = 0; d < 4; ++d)
+                for (int t = neighbours[d][s]; board[t] == Empty; t = neighbours[d][t]) {
+                    m.to = std::uint8_t(t);
+                    out.push_back(moveText(m));
+                }
+        }
+    }
+    return out;
+}
+
+// Compares the generator with the reference at every node down to `depth`; returns the nodes seen.
+int compareTree(Side side, int depth, int ply, const char* fen) {
+    const std::vector<std::string> expected = referenceMoves(side, ply);
+    currentPly = ply;
+    EXPECT_EQ(countMoves(side), int(expected.size())) << fen << " ply " << ply;
+    currentPly = ply;
+    const int count = collectMoves(side);
+    EXPECT_EQ(listText(ply, count), expected) << fen << " ply " << ply;
+    if (::testing::Test::HasFailure() || depth == 0) return 1;
+    int nodes = 1;
+    SavedState saved;
+    saveState(saved);
+    for (int i = 0; i < count; ++i) {
+        currentPly = ply;
+        makeMove(i);
+        nodes += compareTree(Side(1 - side), depth - 1, ply + 1, fen);
+        restoreState(saved);
+    }
+    return nodes;
+}
+
+}  // namespace
+
+TEST(MoveGenerationScan, ListsAndCountsMatchThePlainScan) {
+    struct Case {
+        const char* fen;
+        int depth;
+    };
+    // Pieces on the edges and corners, on both sides of the unused bits (10/11, 20/21, 30/31,
+    // 40/41), kings on the top and bottom rows, and captures of every kind.
+    const Case cases[] = {
+        {"W:W31-50:B1-20", 4},
+        {"B:W28,31-35,37-50:B1-17,19,20,23", 3},
+        {"W:WK46,31,32,33,36,37,38,41,42:BK5,10,13,14,15,18,19,20", 3},
+        {"B:WK48,K49,34,35,40:BK3,K4,11,16,17", 3},
+        {"W:WK1,K2,K3,K4,K5,6,15,45:BK46,K47,K48,K49,K50,36,16", 2},
+        {"B:WK1,K2,K3,K4,K5,6,15,45:BK46,K47,K48,K49,K50,36,16", 2},
+        {"W:W10,11,20,21,30,31,40,41,K26:B5,6,15,16,25,35,36,45,K24", 3},
+        {"B:W10,11,20,21,30,31,40,41,K26:B5,6,15,16,25,35,36,45,K24", 3},
+        {"W:WK1,K4,K5,6,K15,K36,K46,K47,50:B8,K9,11,K12,14,K17,K20,21,22,K25,K26,K28,K30,33,34,39,"
+         "43,44,K48",
+         1},
+        {"W:W6,7,8,13,K33:B44,45,39,K2", 4},
+        {"B:W30,35,K25:B1,2,3,4,5,K50", 3},
+        {"W:W:B1", 1},
+    };
+    allocMoveLists();
+    for (const Case& c : cases) {
+        const auto side = readFen(c.fen);
+        ASSERT_TRUE(side) << c.fen;
+        const int nodes = compareTree(side.value(), c.depth, 1, c.fen);
+        ASSERT_FALSE(HasFailure()) << c.fen << " after " << nodes << " nodes";
+    }
+}
