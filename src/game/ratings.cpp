@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "game/gamefile.h"
+#include "platform/components.h"
 
 namespace {
 constexpr std::int64_t int32Max = std::numeric_limits<std::int32_t>::max();
@@ -94,4 +95,10 @@ void storeMatchRatings(std::vector<std::string>& ratings, int whiteIndex, std::i
     const int count = static_cast<int>(ratings.size());
     if (whiteIndex >= 0 && whiteIndex < count) ratings[whiteIndex] = std::to_string(white);
     if (blackIndex >= 0 && blackIndex < count) ratings[blackIndex] = std::to_string(black);
+}
+
+void storeMatchRatings(TListBox& ratings, int whiteIndex, std::int32_t white, int blackIndex, std::int32_t black) {
+    // SetItem appends at Count(): test the range first so a short list is never extended.
+    if (whiteIndex >= 0 && whiteIndex < ratings.Count()) ratings.SetItem(whiteIndex, QString::number(white));
+    if (blackIndex >= 0 && blackIndex < ratings.Count()) ratings.SetItem(blackIndex, QString::number(black));
 }

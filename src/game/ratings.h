@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+class TListBox;
+
 // lastResult values.
 constexpr int blackWon = 0, drawResult = 1, whiteWon = 2, noResult = 3;
 
@@ -40,3 +42,5 @@ bool writeListFile(const std::filesystem::path& path, const std::vector<std::str
 // so a ratings list shorter than the players list is never written past.
 void storeMatchRatings(std::vector<std::string>& ratings, int whiteIndex, std::int32_t white,
                        int blackIndex, std::int32_t black);
+// The same on the ratings list box (ListBox14), whose lines are then saved as "points.dat".
+void storeMatchRatings(TListBox& ratings, int whiteIndex, std::int32_t white, int blackIndex, std::int32_t black);

@@ -4,12 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/movegen.h"
 #include "game/game_state.h"
 #include "platform/components.h"
-
-// The pieces taken by the move just generated (engine, movegen.h). Declared here rather than
-// included because movegen.h's search-depth constant shares its name with the record's maxPly.
-extern int maxCaptureCount;
 
 GameRecordEntry gameRecordArea[gameRecordEntryCount];
 std::int32_t maxPly = 0;

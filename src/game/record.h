@@ -49,8 +49,6 @@ constexpr int lastRecordedPly = 252;
 // Entry k is the position after k plies; entry 0 the starting position of the game.
 extern GameRecordEntry gameRecordArea[gameRecordEntryCount];
 // The last ply held in the record; forward navigation stops there.
-// (The engine's movegen.h has a constant of the same name for its search depth: a file cannot
-// include both until one of them is renamed.)
 extern std::int32_t maxPly;
 // From and to of the move just played, set before it is recorded.
 extern std::uint8_t lastMove[2];
@@ -64,8 +62,9 @@ void storeGameRecordEntry();
 // computer colour. Leaves board[0], lastMove, sideToMove, moveNumber and maxPly alone.
 void restoreGameRecordEntry();
 
-// True once the last ply the record can keep has been recorded; the caller then ends the game
-// as a draw by length instead of letting another move in.
+// True once the position shown is at the last ply the record keeps (moveNumber >= 252): the
+// mover that has just recorded it ends the game as a draw by length, and no further move is let
+// in from there (the record would be written past entry 252, then past its end).
 bool gameRecordFull();
 // The text the caller shows when it ends a game because the record is full.
 inline constexpr const char* recordFullText = "Match nul : partie trop longue";

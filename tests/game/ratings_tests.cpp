@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/ratings.h"
+#include "platform/components.h"
 
 namespace fs = std::filesystem;
 
@@ -82,6 +83,11 @@ TEST(MatchRatings, AreStoredInTheirLinesAndAShortListIsNotWrittenPast) {
     EXPECT_EQ(shorter, (std::vector<std::string>{"2061"}));
     storeMatchRatings(shorter, -1, 1789, 7, 2061);
     EXPECT_EQ(shorter, (std::vector<std::string>{"2061"}));
+
+    TListBox listBox14(nullptr, "ListBox14");
+    listBox14.SetItems({"2050"});
+    storeMatchRatings(listBox14, 1, 1789, 0, 2061);  // line 1 would be appended by SetItem
+    EXPECT_EQ(listBox14.ItemsList(), QStringList{"2061"});
 }
 
 class ListFileTest : public ::testing::Test {

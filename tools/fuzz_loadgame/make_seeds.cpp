@@ -4,12 +4,12 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/movegen.h"
 #include "game/game_state.h"
 #include "game/gamefile.h"
 #include "game/record.h"
 #include "platform/services.h"
 
-extern int maxCaptureCount;  // engine, movegen.h
 
 namespace {
 void startPosition() {
