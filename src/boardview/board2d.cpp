@@ -141,26 +141,35 @@ SOLVAGEN_HANDLER(numerotation) {
     }
 }
 
-SOLVAGEN_HANDLER(Inverser) {
-    boardInverted = std::uint8_t(1 - boardInverted);
+int checkedLanguage(TForm1* form) {
+    static const char* const items[6] = {"Franais1", "English1", "Nederlands1", "Portugues1", "Espanol1", "Italiano1"};
+    for (int i = 0; i < 6; ++i)
+        if (form->item(items[i])->Checked()) return i;
+    return -1;
+}
+
+void showDirectionText(TForm1* form, bool turned) {
     struct Direction {
-        const char* item;
         const char* turned;
         const char* normal;
     };
-    static const Direction directions[] = {
-        {"Franais1", "Blancs:Haut->Bas", "Blancs:Bas->Haut"},
-        {"English1", "White:Up->Down", "White:Down->Up"},
-        {"Nederlands1", "Wit:Boven->Beneden", "Wit:Beneden->Boven"},
-        {"Portugues1", "Br.:Acima->Embaixo", "Br.:Embaixo->Acima"},
-        {"Espanol1", "Bl.:Arriba->Abajo", "Bl.:Abajo->Arriba"},
-        {"Italiano1", "Bl.:Bianco:Su->Giù", "Bl.:Bianco:Giù->Su"},
+    static const Direction directions[6] = {
+        {"Blancs:Haut->Bas", "Blancs:Bas->Haut"},
+        {"White:Up->Down", "White:Down->Up"},
+        {"Wit:Boven->Beneden", "Wit:Beneden->Boven"},
+        {"Br.:Acima->Embaixo", "Br.:Embaixo->Acima"},
+        {"Bl.:Arriba->Abajo", "Bl.:Abajo->Arriba"},
+        {"Bl.:Bianco:Su->Giù", "Bl.:Bianco:Giù->Su"},
     };
-    for (const Direction& d : directions)
-        if (form->item(d.item)->Checked()) {
-            form->panel("Bas_Haut")->setCaption(QString::fromUtf8(boardInverted ? d.turned : d.normal));
-            break;
-        }
+    const int language = checkedLanguage(form);
+    if (language < 0) return;
+    const Direction& d = directions[language];
+    form->panel("Bas_Haut")->setCaption(QString::fromUtf8(turned ? d.turned : d.normal));
+}
+
+SOLVAGEN_HANDLER(Inverser) {
+    boardInverted = std::uint8_t(1 - boardInverted);
+    showDirectionText(form, boardInverted == 1);
     placer_pions(form, sender);
     if (squareNumbers == 1) drawAllSquaresNumbered(form);
     for (const char* n : {"Panel6", "Panel7"}) {

@@ -26,3 +26,10 @@ void addSearchInfoLine(TForm1* form, const QString& text);
 void drawAllSquaresNumbered(TForm1* form);
 // Reads the six 2D pictures from "Images1d"; a missing one is reported once and draws nothing.
 void loadPieceBitmaps2d();
+
+// The language in force as the check marks of the language items tell it, tested French,
+// English, Dutch, Portuguese, Spanish, Italian: 0..5, or -1 when none is checked.
+int checkedLanguage(TForm1* form);
+// Sets Bas_Haut to the direction text of a normal or turned board in the language in force;
+// leaves it alone when no language item is checked.
+void showDirectionText(TForm1* form, bool turned);

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "boardview/position_setup.h"
 #include "game/game_state.h"
 #include "game/handlers.h"
 
@@ -284,13 +285,21 @@ void buildOnglet(TForm1* f) {
 
     TTabSheet* probleme0 = onglet->AddPage("Probleme0", "Probleme");
     auto* box = make<TGroupBox>(f, probleme0, "Probleme", 4, 4, 265, 285, "PLACEZ LES PIONS");
-    for (int i = 0; i < 5; ++i) make<TSpeedButton>(f, box, "SpeedButton1" + std::to_string(i), 10 + 50 * i, 20, 48, 48);
-    make<TImage>(f, box, "Piontemoin", 10, 74, 50, 50);
-    make<TButton>(f, box, "vider1", 70, 74, 120, 22, "Vider le damier");
+    // The five pickers: white man, white king, black man, black king, empty square.
+    const char* const pickerPictures[5] = {"b48.Bmp", "bd48.Bmp", "n48.Bmp", "nd48.Bmp", "v48.Bmp"};
+    void (*const pickers[5])(TForm1*, TObject*) = {SpeedButton10Click, SpeedButton11Click, SpeedButton12Click,
+                                                   SpeedButton13Click, SpeedButton14Click};
+    for (int i = 0; i < 5; ++i) {
+        auto* picker = make<TSpeedButton>(f, box, "SpeedButton1" + std::to_string(i), 8 + 51 * i, 18, 50, 52);
+        picker->Glyph.LoadFromFile(programFile(std::string("Images1d/") + pickerPictures[i]));
+        bind(picker, pickers[i]);
+    }
+    make<TImage>(f, box, "Piontemoin", 10, 74, 50, 50)->setHint("Indique le type pion sélectionné");
+    bind(make<TButton>(f, box, "vider1", 70, 74, 120, 22, "Vider le damier"), vider);
     bind(make<TButton>(f, box, "remplir1", 70, 100, 120, 22, "Remplir le damier"), remplir);
-    make<TPanel>(f, box, "Bas_Haut", 10, 130, 245, 24, "Blancs:Bas->Haut");
-    make<TPanel>(f, box, "Couleurordi", 10, 158, 245, 24, "Ordinateur noir");
-    make<TPanel>(f, box, "Couleurjoue", 10, 186, 245, 24, "Joueur joue");
+    bind(make<TPanel>(f, box, "Bas_Haut", 10, 130, 245, 24, "Blancs:Bas->Haut"), Change_dir);
+    bind(make<TPanel>(f, box, "Couleurordi", 10, 158, 245, 24, "Ordinateur noir"), Change_couleur);
+    bind(make<TPanel>(f, box, "Couleurjoue", 10, 186, 245, 24, "Joueur joue"), Couleur_joue);
     make<TEdit>(f, box, "Blancs", 10, 216, 115, 22);
     make<TEdit>(f, box, "Noirs", 135, 216, 115, 22);
     onglet->Hide();
@@ -310,7 +319,7 @@ void buildDialogPanels(TForm1* f) {
     auto* p8 = make<TPanel>(f, nullptr, "Panel8", 208, 120, 417, 193);
     make<TLabel>(f, p8, "Label5", 150, 16, 200, 24, "SOLVAGEN 3D")->setFont("MS Serif", 14, true);
     make<TLabel>(f, p8, "Label6", 150, 50, 250, 20, "");
-    make<TImage>(f, p8, "Image10", 16, 16, 120, 120);
+    make<TImage>(f, p8, "Image10", 16, 16, 120, 120)->Picture.LoadFromFile(programFile("apropos.bmp"));
     make<TBitBtn>(f, p8, "BitBtn6", 170, 150, 75, 25, "OK")->OnClick = [](TObject*) { Form1->panel("Panel8")->Hide(); };
     p8->Hide();
 
@@ -389,11 +398,18 @@ void buildIntro(TForm1* f) {
                             {"SpeedButton17", "Label71", "Inferno", SpeedButton17Click},
                             {"SpeedButton18", "Label72", "Grand luxe", SpeedButton18Click},
                             {"SpeedButton19", "Label73", "Salvador da Bahia", SpeedButton19Click}};
+    // The buttons leave a 3-pixel frame around their 160 by 106 pictures.
+    const char* const pictures[] = {"mini2dd.bmp",   "miniclassicd.bmp", "mininuitd.bmp",
+                                    "minimarbred.bmp", "minicopad.bmp",  "miniverred.bmp",
+                                    "minifeud.bmp",  "miniluxed.bmp",    "minigaletsd.bmp"};
     for (int i = 0; i < 9; ++i) {
         const int col = i % 3, row = i / 3;
-        const int x = 24 + 176 * col, y = 80 + 128 * row;
-        bind(make<TSpeedButton>(f, intro, themes[i].button, x, y, 160, 100), themes[i].h);
-        make<TLabel>(f, intro, themes[i].label, x, y + 102, 160, 18, QString::fromUtf8(themes[i].name))
+        const int x = 24 + 176 * col, y = 76 + 134 * row;
+        auto* button = make<TSpeedButton>(f, intro, themes[i].button, x, y, 166, 112);
+        bind(button, themes[i].h);
+        // A missing picture leaves a plain button; the name below it still says what it opens.
+        button->Glyph.LoadFromFile(programFile(pictures[i]));
+        make<TLabel>(f, intro, themes[i].label, x, y + 114, 166, 18, QString::fromUtf8(themes[i].name))
             ->setAlignment(TAlignment::taCenter);
     }
     struct Lang {
