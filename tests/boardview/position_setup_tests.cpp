@@ -1,0 +1,230 @@
+// Position set-up: remplir, the pickers, placing pieces, the direction, colour and turn panels.
+#include "boardview_fixture.h"
+
+#include "engine/evaluation.h"
+#include "engine/search.h"
+
+namespace {
+struct PositionSetup : BoardFixture {
+    // Only the given language item checked (-1: none), in the order the texts are tested.
+    void checkLanguage(int language) {
+        const char* items[6] = {"Franais1", "English1", "Nederlands1", "Portugues1", "Espanol1", "Italiano1"};
+        for (int i = 0; i < 6; ++i) f->item(items[i])->setChecked(i == language);
+    }
+    void TearDown() override {
+        checkLanguage(0);
+        BoardFixture::TearDown();
+        if (positionSetupMode) Entrerpositionclick(f, nullptr);
+        f->control("Probleme")->Hide();
+        positionSetupMode = 0;
+        computerIsBlack = 1;
+        f->panel("Couleurordi")->setCaption("Ordinateur noir");
+        f->panel("Couleurjoue")->setCaption("Joueur joue");
+    }
+    QString caption(const char* panel) { return f->panel(panel)->Caption(); }
+};
+}  // namespace
+
+TEST_F(PositionSetup, RemplirPutsEveryPieceOfANewGameBack) {
+    checkLanguage(0);
+    setPosition("B:W28:BK3");
+    moveNumber = maxPly = 9;
+    whiteClock = 100;
+    blackClock = 200;
+    computersTurn = 1;
+    ratedMatch = 1;
+    Inverser(f, nullptr);
+    ASSERT_EQ(1, boardInverted);
+    remplir(f, nullptr);
+    expectShown("W:W31-50:B1-20");
+    EXPECT_EQ(0, std::memcmp(board, boardSnapshot, sizeof board));
+    EXPECT_EQ(OffBoard, board[0]);
+    EXPECT_EQ(White, sideToMove);
+    EXPECT_EQ(0, moveNumber);
+    EXPECT_EQ(0, maxPly);
+    EXPECT_EQ(0, whiteClock);
+    EXPECT_EQ(0, blackClock);
+    EXPECT_EQ(0, boardInverted);
+    EXPECT_EQ(0, computersTurn);
+    EXPECT_EQ(0, ratedMatch);
+    EXPECT_EQ(1, skipPondering);
+    EXPECT_EQ(1, stopSearch);
+    EXPECT_EQ(QString("Blancs:Bas->Haut"), caption("Bas_Haut"));
+    EXPECT_EQ(8, f->control("Panel6")->Top());
+    EXPECT_EQ(428, f->control("Panel7")->Top());
+    EXPECT_EQ(56, f->control("Horlogenoir3d")->Top());
+    EXPECT_EQ(448, f->control("Horlogeblanc3d")->Top());
+    EXPECT_EQ(0, std::memcmp(gameRecordArea[0].squares, boardSnapshot + 1, 50));
+    EXPECT_EQ(0, gameRecordArea[0].from);
+    // The picture shows the start position: a black man on 1, an empty square on 25.
+    EXPECT_EQ(pieceBitmaps2d[BlackManPicture].pixel(25, 25), f->CanvasImage().pixel(squarePlace2d(1) + QPoint(25, 25)));
+    EXPECT_EQ(pieceBitmaps2d[EmptyDarkPicture].pixel(25, 25), f->CanvasImage().pixel(squarePlace2d(25) + QPoint(25, 25)));
+}
+
+TEST_F(PositionSetup, ClicksInSetUpModePlaceThePickedKindAndShowTheEvaluations) {
+    setPosition("W:W31-50:B1-20");
+    f->Onglet->setActivePage(f->find<TTabSheet>("Probleme0"));
+    Entrerpositionclick(f, nullptr);
+    ASSERT_EQ(1, positionSetupMode);
+    EXPECT_TRUE(f->control("Probleme")->Visible());
+    EXPECT_FALSE(f->item("Ouvertures1")->Enabled());
+    ratedMatch = 1;
+
+    SpeedButton14Click(f, nullptr);  // empty square
+    EXPECT_EQ(0, setupPieceType);
+    click(1);
+    SpeedButton13Click(f, nullptr);  // black king
+    EXPECT_EQ(BlackKing, setupPieceType);
+    click(25);
+    clic1(f, 9 + 5, 9 + 5);  // a light square places nothing
+    expectShown("W:W31-50:B2-20,K25");
+    EXPECT_EQ(0, std::memcmp(board, boardSnapshot, sizeof board));
+    EXPECT_EQ(0, ratedMatch);
+    EXPECT_EQ(0, std::memcmp(gameRecordArea[0].squares, boardSnapshot + 1, 50));
+    EXPECT_EQ(QString(" 20"), f->label("Nbpionsblancs")->Caption());
+    EXPECT_EQ(QString(" 20"), f->label("Nbpionsnoirs")->Caption());
+    EXPECT_EQ(1, pieceCount[BlackKing]);
+    const QString white = QString::asprintf("Eval stat blancs:%4d", staticEvaluation(White) / 2);
+    const QString black = QString::asprintf("Eval stat noirs:%4d", staticEvaluation(Black) / 2);
+    EXPECT_EQ(white, f->find<TEdit>("Blancs")->Text());
+    EXPECT_EQ(black, f->find<TEdit>("Noirs")->Text());
+    EXPECT_EQ(pieceBitmaps2d[BlackKingPicture].pixel(25, 25), f->CanvasImage().pixel(squarePlace2d(25) + QPoint(25, 25)));
+
+    // The picker's picture is shown beside the pickers.
+    SpeedButton10Click(f, nullptr);
+    const QImage picked = QImage(QString(PROGRAM_DIR) + "/Images1d/b48.Bmp").convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(picked, f->find<TImage>("Piontemoin")->Picture.Image());
+    EXPECT_EQ(WhiteMan, setupPieceType);
+
+    Entrerpositionclick(f, nullptr);
+    EXPECT_EQ(0, positionSetupMode);
+    EXPECT_FALSE(f->control("Probleme")->Visible());
+}
+
+TEST_F(PositionSetup, VideEmptiesTheBoardsAndLeavesRecordAndCountsAlone) {
+    setPosition("W:W31-50:B1-20");
+    showPieceCounts(f);
+    f->find<TEdit>("Blancs")->setText("before");
+    vider(f, nullptr);
+    for (int s = 1; s <= 50; ++s) {
+        EXPECT_EQ(Empty, board[s]) << s;
+        EXPECT_EQ(Empty, boardSnapshot[s]) << s;
+    }
+    EXPECT_EQ(WhiteMan, gameRecordArea[0].squares[49]);
+    EXPECT_EQ(QString(" 20"), f->label("Nbpionsblancs")->Caption());
+    EXPECT_EQ(QString("before"), f->find<TEdit>("Blancs")->Text());
+    EXPECT_EQ(pieceBitmaps2d[EmptyDarkPicture].pixel(25, 25), f->CanvasImage().pixel(squarePlace2d(1) + QPoint(25, 25)));
+}
+
+TEST_F(PositionSetup, ChangeDirKeepsThePictureTurnsTheNumbersAndStoresTheEntry) {
+    checkLanguage(0);
+    setPosition("W:W33,K45:B2,11");
+    const QImage before = f->CanvasImage().copy(0, 0, 520, 520);
+    std::uint8_t start[51];
+    std::memcpy(start, boardSnapshot, sizeof start);
+    Change_dir(f, nullptr);
+    EXPECT_EQ(1, boardInverted);
+    EXPECT_EQ(QString("Blancs:Haut->Bas"), caption("Bas_Haut"));
+    for (int i = 1; i <= 50; ++i) {
+        EXPECT_EQ(start[51 - i], boardSnapshot[i]) << i;
+        EXPECT_EQ(start[51 - i], board[i]) << i;
+    }
+    // What a save writes is what the screen shows.
+    EXPECT_EQ(0, std::memcmp(gameRecordArea[0].squares, boardSnapshot + 1, 50));
+    placer_pions(f, nullptr);
+    EXPECT_EQ(before, f->CanvasImage().copy(0, 0, 520, 520));
+    Change_dir(f, nullptr);
+    EXPECT_EQ(0, boardInverted);
+    EXPECT_EQ(QString("Blancs:Bas->Haut"), caption("Bas_Haut"));
+    EXPECT_EQ(0, std::memcmp(start, boardSnapshot, sizeof start));
+    // With no language checked the caption stays as it is.
+    checkLanguage(-1);
+    Change_dir(f, nullptr);
+    EXPECT_EQ(QString("Blancs:Bas->Haut"), caption("Bas_Haut"));
+    Change_dir(f, nullptr);
+}
+
+TEST_F(PositionSetup, ChangeCouleurReadsEveryLanguagesTextAndGivesThePersonTheMove) {
+    struct Case {
+        int language;
+        const char* computerWhite;
+        const char* computerBlack;
+    };
+    const Case cases[] = {{0, "Ordinateur blanc", "Ordinateur noir"},  {1, "Computer white", "Computer black"},
+                          {2, "Computer wit", "Computer zwart"},        {3, "Computador brancas", "Computador pretas"},
+                          {4, "Ordenador blancas", "Ordenador negras"}, {5, "Calcolatore blanco", "Calcolatore nero"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        checkLanguage(c.language);
+        f->panel("Couleurordi")->setCaption(QString::fromUtf8(c.computerWhite));
+        sideToMove = Black;
+        Change_couleur(f, nullptr);
+        EXPECT_EQ(QString::fromUtf8(c.computerBlack), caption("Couleurordi"));
+        EXPECT_EQ(1, computerIsBlack);
+        EXPECT_EQ(White, sideToMove);
+        Change_couleur(f, nullptr);
+        EXPECT_EQ(QString::fromUtf8(c.computerWhite), caption("Couleurordi"));
+        EXPECT_EQ(0, computerIsBlack);
+        EXPECT_EQ(Black, sideToMove);
+    }
+    // Another language's text is recognised; the new one is the language in force's.
+    checkLanguage(1);
+    f->panel("Couleurordi")->setCaption("Calcolatore blanco");
+    Change_couleur(f, nullptr);
+    EXPECT_EQ(QString("Computer black"), caption("Couleurordi"));
+    // No language checked: the French text stands.
+    checkLanguage(-1);
+    Change_couleur(f, nullptr);
+    EXPECT_EQ(QString("Ordinateur blanc"), caption("Couleurordi"));
+}
+
+TEST_F(PositionSetup, CouleurJoueSwitchesInEveryLanguageAndFlipsTheSideEachTime) {
+    const char* person[6] = {"Joueur joue", "Player's turn", "Speler aan zet", "Jogador joga", "Jugador juegue",
+                             "Tocca al giocatore"};
+    const char* computer[6] = {"Ordinateur joue", "Computer's turn", "Computer aan zet", "Computador joga",
+                               "Ordenador juegue", "Tocca al calcolatore"};
+    for (int language = 0; language < 6; ++language) {
+        SCOPED_TRACE(language);
+        checkLanguage(language);
+        f->panel("Couleurjoue")->setCaption(QString::fromUtf8(person[language]));
+        for (Side start : {White, Black}) {
+            sideToMove = start;
+            Couleur_joue(f, nullptr);
+            EXPECT_EQ(QString::fromUtf8(computer[language]), caption("Couleurjoue"));
+            EXPECT_EQ(1, computersTurn);
+            EXPECT_NE(start, sideToMove);
+            Couleur_joue(f, nullptr);
+            EXPECT_EQ(QString::fromUtf8(person[language]), caption("Couleurjoue"));
+            EXPECT_EQ(0, computersTurn);
+            EXPECT_EQ(start, sideToMove);
+        }
+    }
+}
+
+TEST_F(PositionSetup, SwitchingTheModeDuringTheComputersTurnGivesTheMoveBackThroughTheLoop) {
+    checkLanguage(1);
+    f->panel("Couleurjoue")->setCaption("Computer's turn");
+    computersTurn = 1;
+    selectedPiece = WhiteMan;
+    Entrerpositionclick(f, nullptr);
+    EXPECT_EQ(0, selectedPiece);  // a half-entered move is dropped
+    EXPECT_EQ(1, positionSetupMode);
+    EXPECT_EQ(QString("Player's turn"), caption("Couleurjoue"));
+    EXPECT_EQ(QString("Computer black"), caption("Couleurordi"));
+    EXPECT_EQ(0, computersTurn);
+    EXPECT_EQ(1, computerMoveRequest);
+    EXPECT_EQ(f->find<TTabSheet>("Calcul"), f->Onglet->ActivePage());
+}
+
+TEST_F(PositionSetup, TheMenuItemSwitchesToThe2dBoardAndTheSetUpTab) {
+    Damier3D1Click(f, nullptr);
+    Installeruneposition1Click(f, nullptr);
+    EXPECT_EQ(1, positionSetupMode);
+    EXPECT_TRUE(f->item("Damier2D1")->Checked());
+    EXPECT_FALSE(f->panel("Panel10")->Visible());
+    EXPECT_EQ(f->find<TTabSheet>("Probleme0"), f->Onglet->ActivePage());
+    Installeruneposition1Click(f, nullptr);  // used again: the mode ends
+    EXPECT_EQ(0, positionSetupMode);
+    EXPECT_TRUE(f->item("Ouvertures1")->Enabled());
+    Damier3D1Click(f, nullptr);
+}
