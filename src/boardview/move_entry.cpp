@@ -15,11 +15,8 @@
 #include "game/clocks.h"
 #include "game/game_state.h"
 #include "game/handlers.h"
-#include "game/record.h"
-#if __has_include("game/end_game.h")
 #include "game/end_game.h"
-#define SOLVAGEN_HAVE_END_GAME 1
-#endif
+#include "game/record.h"
 #include "platform/services.h"
 
 std::int16_t selectedPiece = 0;
@@ -59,29 +56,22 @@ void queueClick(int x, int y) {
 // What the capture display is playing on; a handler run by its message pumping that changes any
 // of it has replaced the game, and the old move must not be finished on the new one.
 struct GameSeen {
-    std::uint32_t generation;
-    int moveNo;
-    std::int32_t plies;
-    Side side;
-    int setup;
+    GameWatch game;
+    int moveNo = moveNumber;
+    std::int32_t plies = maxPly;
+    Side side = sideToMove;
+    int setup = positionSetupMode;
     std::uint8_t shown[51];
     std::uint8_t working[51];
 
-    static GameSeen now() {
-        GameSeen g;
-        g.generation = gameGeneration;
-        g.moveNo = moveNumber;
-        g.plies = maxPly;
-        g.side = sideToMove;
-        g.setup = positionSetupMode;
-        std::memcpy(g.shown, boardSnapshot, sizeof g.shown);
-        std::memcpy(g.working, board, sizeof g.working);
-        return g;
+    GameSeen() {
+        std::memcpy(shown, boardSnapshot, sizeof shown);
+        std::memcpy(working, board, sizeof working);
     }
-    bool same(const GameSeen& o) const {
-        return generation == o.generation && moveNo == o.moveNo && plies == o.plies && side == o.side &&
-               setup == o.setup && std::memcmp(shown, o.shown, sizeof shown) == 0 &&
-               std::memcmp(working, o.working, sizeof working) == 0;
+    bool changed() const {
+        return game.changed() || moveNo != moveNumber || plies != maxPly || side != sideToMove ||
+               setup != positionSetupMode || std::memcmp(shown, boardSnapshot, sizeof shown) != 0 ||
+               std::memcmp(working, board, sizeof working) != 0;
     }
 };
 
@@ -92,7 +82,7 @@ bool pumpAndWait(const GameSeen& seen, std::int64_t since, int ms) {
     const auto started = std::chrono::steady_clock::now();
     for (;;) {
         svc.processMessages(false);
-        if (!GameSeen::now().same(seen)) return false;
+        if (seen.changed()) return false;
         if (svc.tickCount() - since >= ms) return true;
         // A tick counter that does not move (scripted) must not hold the move for ever.
         if (std::chrono::steady_clock::now() - started >= std::chrono::milliseconds(ms)) return true;
@@ -192,12 +182,12 @@ bool playCapture(TForm1* form) {
     for (int i = 1; i <= m - 1; ++i) {
         stepStart = services().tickCount();
         drawSquare(form, entryPath[i], selectedPiece);
-        const GameSeen seen = GameSeen::now();
+        const GameSeen seen;
         if (!pumpAndWait(seen, stepStart, stepDisplayMs)) return false;
         drawSquare(form, entryPath[i], Empty);
     }
     drawSquare(form, entryPath[m], selectedPiece);
-    const GameSeen seen = GameSeen::now();
+    const GameSeen seen;
     return pumpAndWait(seen, stepStart, lastStepDisplayMs);
 }
 
@@ -245,9 +235,8 @@ void finishMove(TForm1* form, int s, bool plain) {
     else whiteTurnStart = nowSeconds();
     showPieceCounts(form);
     legalMoveCount = generateLegalMoves(sideToMove);
-#ifdef SOLVAGEN_HAVE_END_GAME
-    if (legalMoveCount == 0) endGame(form, 0);
-#endif
+    if (legalMoveCount == 0) endGame(form, endNoMoveHuman);
+    else endGameWhenRecordFull(form);
 }
 
 void setupClick(TForm1* form, int s) {
@@ -323,6 +312,8 @@ void clic1(TForm1* form, int x, int y) {
         return;
     }
 
+    // A full record ends the game by its length; no further ply can be kept.
+    if (gameRecordFull()) return;
     if (!form->item("Humaincontrehumain1")->Checked()) std::memcpy(board, boardSnapshot, sizeof board);
     stopSearch = 1;
     if (!form->Timer1->Enabled()) {

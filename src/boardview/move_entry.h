@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/movegen.h"
+#include "game/game_generation.h"
 #include "platform/components.h"
 
 class TForm1;
@@ -27,11 +28,9 @@ extern int legalMoveCount;
 inline constexpr int markLanding = 1;
 inline constexpr int markDestination = 100;
 
-// Bumped by every handler that replaces the game under a half-finished move (new game, set-up,
-// navigation, a file opened). The capture display pumps messages between its steps and gives
-// up the old move when this, or the position it was playing on, has changed meanwhile.
-extern std::uint32_t gameGeneration;
-void noteGameChanged();
+// gameGeneration and noteGameChanged (game/game_generation.h) are defined here: the capture
+// display pumps messages between its steps and gives up the old move when a handler replaced
+// the game meanwhile.
 
 // Where a click on Image5 lands: the place hit (1..50), 0 between or outside the places. Where
 // the boxes of two rows overlap the lower row wins.

@@ -327,3 +327,41 @@ TEST_F(MoveEntry, BetweenTwoPeopleTheClocksPassAndTheOtherSideMoves) {
     f->item("Humaincontrehumain1")->setChecked(false);
     againstComputer = 1;
 }
+
+TEST_F(MoveEntry, BetweenTwoPeopleTheGameEndsWhenTheSideToMoveHasNoMove) {
+    f->item("Humaincontrehumain1")->setChecked(true);
+    againstComputer = 0;
+    f->panel("fin_de_parties")->Hide();
+    f->label("qui_gagne")->setCaption("");
+    setPosition("W:W32:B28");
+    click(32);  // takes the last black man
+    for (int s = 1; s <= 50; ++s) EXPECT_EQ(s == 23 ? WhiteMan : Empty, boardSnapshot[s]) << s;
+    EXPECT_TRUE(f->panel("fin_de_parties")->Visible());
+    EXPECT_EQ(QString("Gain des blancs"), f->label("qui_gagne")->Caption());
+    f->panel("fin_de_parties")->Hide();
+    f->item("Humaincontrehumain1")->setChecked(false);
+    againstComputer = 1;
+}
+
+TEST_F(MoveEntry, AFullRecordTakesNoFurtherMove) {
+    f->item("Humaincontrehumain1")->setChecked(true);
+    againstComputer = 0;
+    f->panel("fin_de_parties")->Hide();
+    setPosition("W:W32:B19");
+    moveNumber = maxPly = lastRecordedPly - 1;
+    click(32);
+    click(28);
+    // The ply that fills the record ends the game as a draw by its length.
+    EXPECT_EQ(lastRecordedPly, moveNumber);
+    EXPECT_TRUE(f->panel("fin_de_parties")->Visible());
+    EXPECT_EQ(QString::fromUtf8(recordFullText), f->label("qui_gagne")->Caption());
+    click(19);
+    click(24);
+    EXPECT_EQ(lastRecordedPly, moveNumber);
+    EXPECT_EQ(0, selectedPiece);
+    expectShown("W:W28:B19");
+    f->panel("fin_de_parties")->Hide();
+    f->item("Humaincontrehumain1")->setChecked(false);
+    againstComputer = 1;
+    moveNumber = maxPly = 0;
+}
