@@ -1,15 +1,7 @@
-// Game files, lessons, text export and import: handlers bound by the main window, empty until that part of the program lands.
+// Lessons, text export and import: handlers bound by the main window, empty until that part of the program lands.
 // Whoever builds it replaces this file.
 #include "game/handlers.h"
 
-SOLVAGEN_HANDLER(save) {
-    (void)form;
-    (void)sender;
-}
-SOLVAGEN_HANDLER(ouvre) {
-    (void)form;
-    (void)sender;
-}
 SOLVAGEN_HANDLER(Problmes1Click) {
     (void)form;
     (void)sender;

@@ -1,0 +1,10 @@
+#pragma once
+// The menu commands "Sauver" and "Ouvrir" on the game files of the "Sauve" folder.
+class TForm1;
+
+inline constexpr const char* gameFileFilter = "Fichiers Solvagen (*.dam)|*.DAM| ";
+
+// The program brought to a game just loaded (the record part is done by installLoadedGame): the
+// language in force kept, the loaded level checked, the minutes, the board, the listing, the
+// names and piece counts shown, and no think on the user's time before the next move.
+void showLoadedGame(TForm1* form, unsigned char languageBefore);

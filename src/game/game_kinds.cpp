@@ -1,0 +1,98 @@
+#include "game/game_kinds.h"
+
+#include <cstring>
+
+#include "engine/search.h"
+#include "game/computer_turn.h"
+#include "game/game_generation.h"
+#include "game/game_state.h"
+#include "game/gamefile.h"
+#include "game/handlers.h"
+#include "game/mainloop.h"
+#include "game/record.h"
+
+namespace {
+TMenuItem* toggle(TForm1* form, const char* item) {
+    TMenuItem* it = form->item(item);
+    it->setChecked(!it->Checked());
+    return it;
+}
+}  // namespace
+
+std::uint8_t languageCodeFromMenu(TForm1* form, std::uint8_t current) {
+    static const char* const items[languageCount] = {"Franais1", "English1", "Nederlands1",
+                                                     "Portugues1", "Espanol1", "Italiano1"};
+    for (int code = 0; code < languageCount; ++code)
+        if (form->item(items[code])->Checked()) current = std::uint8_t(code);
+    return current;
+}
+
+std::int32_t leadingNumber(const QString& text) {
+    int i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    std::int64_t v = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        v = v * 10 + (text[i].unicode() - '0');
+        if (v > 0x7fffffff) v = 0x7fffffff;
+    }
+    return std::int32_t(v);
+}
+
+void prepareSave(TForm1* form) {
+    periodMinutes = leadingNumber(form->find<TEdit>("Nbminutes")->Text());
+    languageCode = languageCodeFromMenu(form, languageCode);
+}
+
+SOLVAGEN_HANDLER(Ordinateur) {
+    (void)sender;
+    againstComputer = 1 - againstComputer;
+    toggle(form, "Humaincontrehumain1");
+}
+
+SOLVAGEN_HANDLER(Ordinateurcontreordinateur1Click) {
+    (void)sender;
+    toggle(form, "Ordinateurcontreordinateur1");
+    form->item("Humaincontrehumain1")->setChecked(false);
+}
+
+SOLVAGEN_HANDLER(Rflexionsurtempsadverse1Click) {
+    (void)sender;
+    toggle(form, "Rflexionsurtempsadverse1");
+}
+
+SOLVAGEN_HANDLER(inverser_joueurs) {
+    (void)sender;
+    ratedMatch = 0;
+    inverser_joueurs1(form);
+}
+
+void inverser_joueurs1(TForm1* form) {
+    computerIsBlack = 1 - computerIsBlack;
+    showComputerColour(form);
+    std::memcpy(board, boardSnapshot, sizeof board);
+    computersTurn = 1;
+    // A think or a move display under way was for the old sides: it stops and plays nothing.
+    stopSearch = 1;
+    noteGameChanged();
+    enterMainLoop(form);
+}
+
+SOLVAGEN_HANDLER(quitter) {
+    stopSearch = 1;
+    prepareSave(form);
+    std::memcpy(board, boardSnapshot, sizeof board);
+    // A failed save has been reported; the program ends all the same and the old file stays.
+    saveCurrentGame(programFile("last50.dam"));
+    quitRequested = 1;
+    (void)sender;
+    endProgram(form);
+}
+
+SOLVAGEN_HANDLER(exiter) {
+    (void)sender;
+    // A rated match, running or scored, keeps the window open until a later action clears it.
+    if (ratedMatch != 0) return;
+    stopSearch = 1;
+    quitRequested = 1;
+    endProgram(form);
+}
