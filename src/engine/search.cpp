@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "engine/egdb.h"
+#include "engine/endgame_rules.h"
+#include "engine/evaluation.h"
 #include "engine/hashtable.h"
 #include "engine/host.h"
 #include "engine/learning.h"
@@ -13,14 +15,6 @@
 #include "engine/searchstate.h"
 #include "engine/think.h"
 
-#if __has_include("engine/evaluation.h")
-#include "engine/evaluation.h"
-#define SOLVAGEN_HAS_EVALUATION 1
-#endif
-#if __has_include("engine/endgame_rules.h")
-#include "engine/endgame_rules.h"
-#define SOLVAGEN_HAS_ENDGAME_RULES 1
-#endif
 
 std::int32_t nodeCount;
 std::int32_t nodeTick;
@@ -41,20 +35,7 @@ Move iterationBestMove;
 
 namespace {
 
-#ifdef SOLVAGEN_HAS_EVALUATION
 inline int staticValue(int alpha, int beta) { return evaluate(rootSide, alpha, beta); }
-#else
-// Material alone until the evaluation is linked in.
-inline int staticValue(int, int) {
-    const int m = (pieceCount[WhiteMan] - pieceCount[BlackMan]) * manValue +
-                  (pieceCount[WhiteKing] - pieceCount[BlackKing]) * 3 * manValue;
-    return rootSide == White ? m : -m;
-}
-#endif
-
-// The rules give 0 for "no conclusion"; accept either a plain or an optional result.
-inline int ruleValue(int v) { return v; }
-[[maybe_unused]] inline int ruleValue(std::optional<std::int16_t> v) { return v.value_or(0); }
 
 inline int piecesOnBoard() {
     return pieceCount[WhiteMan] + pieceCount[WhiteKing] + pieceCount[BlackMan] + pieceCount[BlackKing];
@@ -82,31 +63,27 @@ std::optional<int> probeEndgame(Side mover, int ply) {
         }
         return int(*v);
     }
-#ifdef SOLVAGEN_HAS_ENDGAME_RULES
     int r = 0;
     if (m.moverMen == 1 && m.moverKings == 1 && m.otherMen == 2 && m.otherKings == 0)
-        r = ruleValue(evalKingManVsTwoMen(sideToMove, ply));
+        r = (evalKingManVsTwoMen(sideToMove, ply));
     else if (m.moverMen == 2 && m.moverKings == 0 && m.otherMen == 1 && m.otherKings == 1)
-        r = ruleValue(evalTwoMenVsKingMan(sideToMove, ply));
+        r = (evalTwoMenVsKingMan(sideToMove, ply));
     else if (m.moverMen == 3 && m.moverKings == 0 && m.otherMen == 0 && m.otherKings == 1)
-        r = ruleValue(evalThreeMenToMoveVsKing(sideToMove, ply));
+        r = (evalThreeMenToMoveVsKing(sideToMove, ply));
     else if (m.moverMen == 0 && m.moverKings == 1 && m.otherMen == 3 && m.otherKings == 0)
-        r = ruleValue(evalKingToMoveVsThreeMen(sideToMove, ply));
+        r = (evalKingToMoveVsThreeMen(sideToMove, ply));
     if (r != 0) return r;
-#endif
     return std::nullopt;
 }
 
 // Kings against at most six men, decided without search (both nodes, ply 3 and deeper).
 std::optional<int> sureKingWin() {
-#ifdef SOLVAGEN_HAS_ENDGAME_RULES
     if (pieceCount[WhiteKing] > 0 && pieceCount[BlackKing] == 0 && pieceCount[BlackMan] < 7 &&
-        ruleValue(isSureKingWin(pieceCount[BlackMan], White)) == 30000)
+        (isSureKingWin(pieceCount[BlackMan], White)) == 30000)
         return sideToMove == White ? 31001 : -31001;
     if (pieceCount[BlackKing] > 0 && pieceCount[WhiteKing] == 0 && pieceCount[WhiteMan] < 7 &&
-        ruleValue(isSureKingWin(pieceCount[WhiteMan], Black)) == -30000)
+        (isSureKingWin(pieceCount[WhiteMan], Black)) == -30000)
         return sideToMove == White ? -31001 : 31001;
-#endif
     return std::nullopt;
 }
 

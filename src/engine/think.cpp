@@ -2,21 +2,17 @@
 
 #include <cmath>
 
+#include "engine/evaluation.h"
 #include "engine/hashtable.h"
 #include "engine/host.h"
 #include "engine/makemove.h"
 #include "engine/openings.h"
 #include "engine/ordering.h"
-#include "engine/parameter_tables.h"
 #include "engine/positional_sums.h"
 #include "engine/pv.h"
 #include "engine/search.h"
 #include "engine/searchstate.h"
 
-#if __has_include("engine/evaluation.h")
-#include "engine/evaluation.h"
-#define SOLVAGEN_HAS_EVALUATION 1
-#endif
 
 ThinkInputs thinkInputs;
 double clockBase;
@@ -53,25 +49,6 @@ struct SearchScope {
         }
     }
 };
-
-int variantCount(const std::int8_t (&white)[variantSquareCount], const std::int8_t (&black)[variantSquareCount]) {
-    int c = 0;
-    for (int k = 0; k < variantSquareCount; ++k) {
-        if (white[k] >= 1 && white[k] <= 50 && board[white[k]] == WhiteMan) ++c;
-        if (black[k] >= 1 && black[k] <= 50 && board[black[k]] == BlackMan) ++c;
-    }
-    return c;
-}
-
-int rootEvaluation(Side side) {
-#ifdef SOLVAGEN_HAS_EVALUATION
-    return evaluate(side, -32000, 32000);
-#else
-    const int m = (pieceCount[WhiteMan] - pieceCount[BlackMan]) * manValue +
-                  (pieceCount[WhiteKing] - pieceCount[BlackKing]) * 3 * manValue;
-    return side == White ? m : -m;
-#endif
-}
 
 bool sameFullMove(const Move& a, const Move& b) {
     if (a.from != b.from || a.to != b.to || a.captureCount != b.captureCount) return false;
@@ -142,21 +119,6 @@ MoveAllotment computeMoveAllotment(std::int32_t t, std::int32_t periodTime, std:
     return r;
 }
 
-int phaseForMen(int men) {
-    if (men > phaseThresholds[0]) return 0;
-    if (men > phaseThresholds[1]) return 1;
-    if (men > phaseThresholds[2]) return 2;
-    return 3;
-}
-
-int manTableFor(int phase, const std::uint8_t (&flags)[2]) {
-    if (phase >= 2) return phase;
-    const int base = phase;  // 0 opening, 1 middle game
-    if (flags[0]) return 4 + base;
-    if (flags[1]) return 6 + base;
-    return base;
-}
-
 bool searchRunning() { return searchNesting > 0; }
 
 bool requestHashTableSize(int units, int plyOffset) {
@@ -198,21 +160,14 @@ ThinkResult think(Side side, const ThinkInputs& inputs) {
     countPieces();
 
     // 4. Phase and man table; the formation flags of the previous think choose the table.
-    gamePhase = std::uint8_t(phaseForMen(pieceCount[WhiteMan] + pieceCount[BlackMan]));
-    const int table = manTableFor(gamePhase, formationFlags);
-    for (int e = 0; e < 51; ++e) manSquareTable[e] = manSquareTables[table][e];
-    if (gamePhase <= 1) {
-        formationFlags[0] = variantCount(variant1WhiteSquares, variant1BlackSquares) > 8;
-        formationFlags[1] =
-            formationFlags[0] ? 0 : variantCount(variant2WhiteSquares, variant2BlackSquares) > 8;
-    }
+    choosePhaseAndManTable();
 
     // 5. No pieces.
     if (pieceCount[WhiteMan] + pieceCount[WhiteKing] == 0 || pieceCount[BlackMan] + pieceCount[BlackKing] == 0)
         return outcomeOnly(ThinkOutcome::NoMove);
 
     // 6. Root set-up.
-    for (int p = 1; p <= maxPly; ++p) moveCounts[p] = 0;
+    for (int p = 1; p <= maxSearchPly; ++p) moveCounts[p] = 0;
     for (auto& c : capturePath) c = 0;
     for (auto& c : capturePlies) c = 0;
     rootSide = side;
@@ -226,7 +181,7 @@ ThinkResult think(Side side, const ThinkInputs& inputs) {
     tempoSum = initTempoSum(rootSide);
     countZones(rootSide);
     materialBalance = 0;
-    rootEval = rootEvaluation(side);
+    rootEval = evaluate(side, -32000, 32000);
 
     // 7. Root moves.
     const int n = generateMoves(rootSide);

@@ -44,10 +44,6 @@ struct MoveAllotment {
 // The seconds allotted to a move (integer arithmetic truncating toward zero).
 MoveAllotment computeMoveAllotment(std::int32_t levelTime, std::int32_t periodTime, std::int32_t clock,
                                    int moveNumber, bool gameAnalysis, bool infinite);
-// Phase by the men on the board, and the man table index for it and the formation flags.
-int phaseForMen(int men);
-int manTableFor(int phase, const std::uint8_t (&flags)[2]);
-
 enum class ThinkOutcome : std::uint8_t {
     Chosen,      // a searched move, or one from the opening lines
     SingleMove,  // the only legal move, not searched
