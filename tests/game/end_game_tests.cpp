@@ -69,7 +69,9 @@ TEST_F(EndOfGame, RatedMatchChangesBothRatingsAndSavesThem) {
         std::snprintf(white, sizeof white, "Inconnu passe de %4d à %4d", c.white, c.newWhite);
         EXPECT_EQ(QString::fromUtf8(black), f->label("Resultat_noir")->Caption());
         EXPECT_EQ(QString::fromUtf8(white), f->label("Resultat_blanc")->Caption());
-        if (c.how != draw) EXPECT_EQ(QString(c.how == blackWins ? "Solvagen gagne" : "Inconnu gagne"), text());
+        if (c.how != draw) {
+            EXPECT_EQ(QString(c.how == blackWins ? "Solvagen gagne" : "Inconnu gagne"), text());
+        }
     }
 }
 
