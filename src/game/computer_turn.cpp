@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "boardview/board2d.h"
+#include "boardview/move_entry.h"
 #include "engine/piecemoves.h"
 #include "engine/search.h"
 #include "game/clocks.h"
@@ -267,11 +268,11 @@ void playComputerMove(TForm1* form) {
 
     showPieceCounts(form);
     skipPondering = 0;
-    const int replies = generateLegalMoves(sideToMove);
+    legalMoveCount = generateLegalMoves(sideToMove);
     // A long capture to answer: no think on the opponent's time this turn.
     if (maxCaptureCount > 2) skipPondering = 1;
     bool ended = false;
-    if (replies == 0) {
+    if (legalMoveCount == 0) {
         endGame(form, endNoMoveComputer);
         ended = true;
     } else if (playable) {

@@ -38,7 +38,7 @@ struct TickingServices : ScriptedServices {
 struct SavedProgramState {
     std::uint8_t working[51], shown[51];
     GameRecordEntry record[gameRecordEntryCount];
-    int ply, plies, result, computerBlack, against, stamps[2], clocks[2];
+    int ply, plies, result, computerBlack, against, noPonder, stamps[2], clocks[2];
     Side side, sideAfter;
     std::int32_t level[2];
     std::uint8_t levelNo, language;
@@ -57,6 +57,7 @@ struct SavedProgramState {
         result = lastResult;
         computerBlack = computerIsBlack;
         against = againstComputer;
+        noPonder = skipPondering;
         stamps[0] = whiteTurnStart;
         stamps[1] = blackTurnStart;
         clocks[0] = whiteClock;
@@ -91,6 +92,7 @@ struct SavedProgramState {
         lastResult = result;
         computerIsBlack = computerBlack;
         againstComputer = against;
+        skipPondering = noPonder;
         whiteTurnStart = stamps[0];
         blackTurnStart = stamps[1];
         whiteClock = clocks[0];
