@@ -3,8 +3,8 @@
 #include "engine/pv.h"
 #include "engine/searchstate.h"
 
-Move killerMoves[maxPly + 1][2];
-Move alphaMoves[maxPly + 2];
+Move killerMoves[maxSearchPly + 1][2];
+Move alphaMoves[maxSearchPly + 2];
 std::uint8_t pvOrdering;
 std::uint8_t hashMove[2];
 std::uint8_t rootMoveFrom[maxMovesPerList];
@@ -43,12 +43,12 @@ void sortList(Move* list, int count) {
 void sortMoves(int count) { sortList(moveLists[currentPly], count); }
 
 void orderByKillers(int ply) {
-    if (ply < 1 || ply > maxPly) return;
+    if (ply < 1 || ply > maxSearchPly) return;
     Move* list = moveLists[ply];
     const int n = moveCounts[ply];
     const bool plainList = n > 0 && list[0].captureCount == 0;
     bool killerMatched = false;
-    for (int offset = 0; offset <= 6 && !killerMatched && ply - offset >= 1 && ply + offset <= maxPly;
+    for (int offset = 0; offset <= 6 && !killerMatched && ply - offset >= 1 && ply + offset <= maxSearchPly;
          offset += 2) {
         const Move& k0 = killerMoves[ply - offset][0];
         const Move& k1 = killerMoves[ply - offset][1];
@@ -119,7 +119,7 @@ void orderPlainList(int count) {
 }
 
 void storeKillerMove(const Move& move, int score, int ply) {
-    if (ply < 1 || ply > maxPly) return;
+    if (ply < 1 || ply > maxSearchPly) return;
     Move& slot0 = killerMoves[ply][0];
     Move& slot1 = killerMoves[ply][1];
     if (sameMove(move, slot0)) return;
@@ -140,26 +140,26 @@ void storeKillerMove(const Move& move, int score, int ply) {
 }
 
 void storeAlphaMove(const Move& move, int /*score*/, int ply) {
-    if (ply < 1 || ply > maxPly) return;
+    if (ply < 1 || ply > maxSearchPly) return;
     if (sameMove(move, killerMoves[ply][0])) return;
     alphaMoves[ply].from = move.from;
     alphaMoves[ply].to = move.to;
 }
 
 void resetKillerMoves() {
-    for (int p = 1; p <= maxPly; ++p) {
+    for (int p = 1; p <= maxSearchPly; ++p) {
         emptySlot(killerMoves[p][0], p);
         emptySlot(killerMoves[p][1], p);
     }
 }
 
 void resetAlphaMoves() {
-    for (int p = 1; p <= maxPly; ++p) emptySlot(alphaMoves[p], p);
+    for (int p = 1; p <= maxSearchPly; ++p) emptySlot(alphaMoves[p], p);
 }
 
 void seedKillersFromPv(int score, int plyLimit) {
     int p = 1;
-    for (; p <= maxPly && p <= plyLimit && pv[1][p].from != 0; ++p) {
+    for (; p <= maxSearchPly && p <= plyLimit && pv[1][p].from != 0; ++p) {
         const Move& m = pv[1][p];
         emptySlot(killerMoves[p][1], p);
         if (m.captureCount == 0) {
@@ -171,7 +171,7 @@ void seedKillersFromPv(int score, int plyLimit) {
             emptySlot(killerMoves[p][0], p);
         }
     }
-    for (; p <= maxPly; ++p) {
+    for (; p <= maxSearchPly; ++p) {
         emptySlot(killerMoves[p][0], p);
         emptySlot(killerMoves[p][1], p);
     }

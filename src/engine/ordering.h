@@ -14,9 +14,9 @@ constexpr std::int16_t pvCaptureKey = 100;
 constexpr std::int16_t defaultKey = 80;     // minus the move's place in the list
 
 // Two slots per ply 1..34: from, to and the cut-off score in orderScore; from 0 = empty.
-extern Move killerMoves[maxPly + 1][2];
+extern Move killerMoves[maxSearchPly + 1][2];
 // From and to of the last move that raised alpha at each ply; from 0 = none.
-extern Move alphaMoves[maxPly + 2];
+extern Move alphaMoves[maxSearchPly + 2];
 // Set by think after each iteration, cleared once a node has searched its first move.
 extern std::uint8_t pvOrdering;
 // From and to of the transposition move of the current node, 0 when none.

@@ -6,7 +6,7 @@
 
 #include "engine/movegen.h"
 
-constexpr int pvSize = maxPly + 1;  // rows and columns 0..34
+constexpr int pvSize = maxSearchPly + 1;  // rows and columns 0..34
 
 // Row p holds the best line from ply p in columns p, p+1, ... up to an entry with from 0.
 using PvTable = Move[pvSize][pvSize];

@@ -20,6 +20,8 @@ struct ThinkInputs {
 };
 extern ThinkInputs thinkInputs;
 
+// Monotonic seconds at which the thinking side's clock stood at 0 (only differences are used).
+extern double clockBase;
 // Clock state of the running think, in whole seconds of the thinking side's clock.
 extern std::int32_t clockAtStart;
 extern std::int32_t clockNow;
