@@ -2,6 +2,7 @@
 
 #include "boardview/square3d.h"
 #include "boardview/themes.h"
+#include "engine/think.h"
 #include "game/game_state.h"
 #include "game/handlers.h"
 
@@ -80,10 +81,13 @@ void highlightSquare(TForm1* form, int s, TColor colour) {
 }
 
 void showPieceCounts(TForm1* form) {
+    // Inside a think (a handler run by its message pumping) the working board holds a search
+    // position, not the game's: count the shown one then.
+    const std::uint8_t* counted = searchRunning() ? boardSnapshot : board;
     whitePieceCount = blackPieceCount = 0;
     for (int s = 1; s <= 50; ++s) {
-        if (board[s] == 1 || board[s] == 2) ++whitePieceCount;
-        if (board[s] == 3 || board[s] == 4) ++blackPieceCount;
+        if (counted[s] == WhiteMan || counted[s] == WhiteKing) ++whitePieceCount;
+        if (counted[s] == BlackMan || counted[s] == BlackKing) ++blackPieceCount;
     }
     const QString black = QString(" %1").arg(blackPieceCount, 2);
     const QString white = QString(" %1").arg(whitePieceCount, 2);
