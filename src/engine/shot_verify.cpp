@@ -114,6 +114,55 @@ bool shotWins(Side attacker, int maxSacrifices, int target) {
     return wins;
 }
 
+int forcedShotLine(Side attacker, int maxSacrifices, Move* line, int maxLength) {
+    const int savedPly = currentPly;
+    // Each step re-searches the choices of the node it stands on and follows the one whose value
+    // is the node's value; what was played is taken back at the end.
+    Move played[2 * maxSearchPly];
+    Undo undos[2 * maxSearchPly];
+    int length = 0, sacrifices = maxSacrifices, ply = 1;
+    bool attackerToMove = true;
+    while (length < maxLength && ply <= lastPly) {
+        currentPly = ply;
+        const Side mover = attackerToMove ? attacker : other(attacker);
+        const int n = collectMoves(mover);
+        if (n == 0) break;
+        const bool capturing = maxCaptureCount > 0;
+        if (!attackerToMove && !capturing) break;
+        if (attackerToMove && !capturing && sacrifices == 0) break;
+        Move copy[maxMovesPerList];
+        std::copy(moveLists[ply], moveLists[ply] + n, copy);
+        int bestValue = attackerToMove ? (capturing ? -1000 : 0) : 1000, best = -1;
+        for (int i = 0; i < n; ++i) {
+            Undo u;
+            const int won = play(copy[i], u);
+            int v;
+            if (attackerToMove && capturing) {
+                v = won + defenderNode(attacker, sacrifices, ply + 1, -1000, 1000);
+            } else if (attackerToMove) {
+                currentPly = ply + 1;
+                collectMoves(other(attacker));
+                v = maxCaptureCount > 0 ? won + defenderNode(attacker, sacrifices - 1, ply + 1, -1000, 1000) : -1000;
+            } else {
+                v = attackerNode(attacker, sacrifices, ply + 1, -1000, 1000) - won;
+            }
+            takeBack(copy[i], u);
+            if (attackerToMove ? v > bestValue : v < bestValue) bestValue = v, best = i;
+        }
+        if (best < 0) break;  // stopping is the attacker's best
+        if (attackerToMove && !capturing) --sacrifices;
+        played[length] = copy[best];
+        play(played[length], undos[length]);
+        line[length] = played[length];
+        ++length;
+        ++ply;
+        attackerToMove = !attackerToMove;
+    }
+    for (int i = length - 1; i >= 0; --i) takeBack(played[i], undos[i]);
+    currentPly = savedPly;
+    return length;
+}
+
 bool fillShotPosition(const ShotTerm& t, Side toMove, ShotRandom& rng, std::uint8_t (&squares)[51]) {
     std::uint8_t saved[51];
     std::memcpy(saved, board, sizeof saved);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/board.h"
+#include "engine/movegen.h"
 #include "engine/shots.h"
 
 // Material values of the forced play: a man 1, a king 3 (so a promotion gains 2).
@@ -18,6 +19,11 @@ int forcedShotGain(Side attacker, int maxSacrifices);
 
 // Whether the side to move can force a gain of at least `target` (cheaper than the exact gain).
 bool shotWins(Side attacker, int maxSacrifices, int target);
+
+// The forced line behind forcedShotGain: the attacker's best choices and the defender's replies,
+// up to `maxLength` moves written to `line`; returns its length. For the generator, which sorts
+// shots into motifs by their line (`board` is left as it was).
+int forcedShotLine(Side attacker, int maxSacrifices, Move* line, int maxLength);
 
 // Fixed seed pseudo-random source for fillings (xorshift32).
 struct ShotRandom {
