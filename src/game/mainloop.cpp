@@ -5,6 +5,7 @@
 #include "engine/hashtable.h"
 #include "engine/search.h"
 #include "game/computer_turn.h"
+#include "game/game_generation.h"
 #include "game/game_state.h"
 #include "game/handlers.h"
 #include "platform/application.h"
@@ -120,7 +121,11 @@ void mainLoopPass(TForm1* form) {
                 infiniteThink = 1;
                 if (!betweenPeople) std::memcpy(board, boardSnapshot, sizeof board);
                 boardSnapshot[0] = OffBoard;
+                const GameWatch watch;
                 chosenMoveIndex = opponentTimeThink(sideToMove);
+                // The think hands back the board it started from; a handler that replaced the game
+                // meanwhile (a load, navigation) left the new position in boardSnapshot.
+                if (watch.changed()) std::memcpy(board, boardSnapshot, sizeof board);
                 ponderedThisTurn = true;
             }
         }

@@ -12,8 +12,10 @@
 #include "engine/host.h"
 #include "engine/learning.h"
 #include "engine/parameter_tables.h"
+#include "engine/search.h"
 #include "game/clocks.h"
 #include "game/engine_start.h"
+#include "game/game_generation.h"
 #include "game/game_state.h"
 #include "game/gamefile.h"
 #include "game/handlers.h"
@@ -223,9 +225,11 @@ SOLVAGEN_HANDLER(Introduction) {
 
 SOLVAGEN_HANDLER(reloadLastGame) {
     (void)sender;
+    stopSearch = 1;
     const std::uint8_t language = languageCode;
     std::vector<std::string> listing;
     if (!reloadLastGameRecord(listing)) return;
+    noteGameChanged();
     languageCode = language;
     static void (*const menuHandlers[6])(TForm1*, TObject*) = {Franais1Click, English1Click, Nederlands1Click,
                                                                Portugues1Click, Espanol1Click, Italiano1Click};

@@ -18,6 +18,8 @@ struct LoopFixture : ::testing::Test {
         positionSetupMode = 0;
         ratedMatch = 0;
         pendingClick = 0;
+        skipPondering = 0;
+        gameAnalysisMode = 0;
         f->item("Humaincontrehumain1")->setChecked(false);
         f->item("Ordinateurcontreordinateur1")->setChecked(false);
         f->item("Rflexionsurtempsadverse1")->setChecked(true);
