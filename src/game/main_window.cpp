@@ -6,6 +6,7 @@
 #include "boardview/position_setup.h"
 #include "game/game_state.h"
 #include "game/handlers.h"
+#include "parameters/parameter_editor.h"
 
 namespace {
 // Small builders: each creates a named component owned by the form and places it.
@@ -483,4 +484,5 @@ TForm6::TForm6() : TForm(nullptr, "Form6") { Form6 = this; }
 TForm7::TForm7() : TForm(nullptr, "Form7") {
     Form7 = this;
     setCaption("Paramètres");
+    buildParameterEditor(this);
 }
