@@ -1,5 +1,6 @@
 #include "parameters/parameter_editor.h"
 
+#include <QFont>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,6 +81,10 @@ void addLabel(TForm7* form, TControl* parent, const LabelRow& r) {
     l->setCaption(QString::fromUtf8(r.caption));
     l->setLeft(r.left);
     l->setTop(r.top);
+    // Narrowed a little: the system's sans serif is wider than the one the layout was drawn for.
+    QFont font = l->label()->font();
+    font.setStretch(QFont::SemiCondensed);
+    l->label()->setFont(font);
     l->label()->adjustSize();
 }
 
@@ -140,13 +145,14 @@ void buildParameterEditor(TForm7* form) {
 
     for (const ParameterFieldBinding& b : parameterFieldBindings()) {
         auto* e = make<TEdit>(form, form->find<TPanel>(b.panel), b.name, b.left, b.top, b.width, b.height);
+        if (!b.isSigned) e->setFont("MS Serif", 6);
+        // The fields are tiny: no margins and a narrowed font, so that "255" and "-128" fit.
         auto* line = static_cast<QLineEdit*>(e->widget());
-        // The board fields are tiny: no margins, so that three digits fit.
         line->setTextMargins(0, 0, 0, 0);
-        if (!b.isSigned) {
-            e->setFont("MS Serif", 6);
-            line->setStyleSheet("QLineEdit { padding: 0px; color: black; }");
-        }
+        line->setStyleSheet("QLineEdit { padding: 0px; color: black; }");
+        QFont font = line->font();
+        font.setStretch(b.isSigned ? QFont::Condensed : 70);
+        line->setFont(font);
     }
     const char* const initialThresholds[3] = {"31", "23", "11"};
     for (int i = 0; i < 3; ++i)
@@ -206,7 +212,10 @@ void buildParameterEditor(TForm7* form) {
 void parametersToEditor() {
     for (const ParameterFieldBinding& b : parameterFieldBindings()) {
         const int value = b.isSigned ? int(std::int8_t(*b.byte)) : int(*b.byte);
-        fieldOf(b)->setText(QString::number(value));
+        TEdit* e = fieldOf(b);
+        e->setText(QString::number(value));
+        // Show the start of the number should it not fit.
+        static_cast<QLineEdit*>(e->widget())->setCursorPosition(0);
     }
 }
 
