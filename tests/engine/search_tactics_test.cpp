@@ -1,6 +1,6 @@
 // Positions with a known winning combination (a shot of two or more men, or a man through to the
 // king row), each checked beforehand by an independent material search: think at a fixed depth
-// finds the winning first move.
+// finds the winning first move at depth 6.
 #include "search_fixture.h"
 #include "engine/positional_sums.h"
 #include "engine/searchstate.h"
@@ -29,7 +29,7 @@ class TacticsTest : public SearchTest {};
 TEST_F(TacticsTest, FindsTheWinningFirstMove) {
     for (const Tactic& t : tactics) {
         const Side side = place(t.fen);
-        const ThinkResult r = think(side, depthInputs(8));
+        const ThinkResult r = think(side, depthInputs(6));
         ASSERT_TRUE(r.playable()) << t.fen;
         EXPECT_EQ(moveText(r.move), t.move) << t.fen << " score " << lastScore;
         EXPECT_GT(lastScore - rootEval, 150) << t.fen;  // material won
