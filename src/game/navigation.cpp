@@ -1,0 +1,145 @@
+#include "game/navigation.h"
+
+#include <cstring>
+
+#include "boardview/board2d.h"
+#include "boardview/move_entry.h"
+#include "engine/search.h"
+#include "game/clocks.h"
+#include "game/game_generation.h"
+#include "game/game_state.h"
+#include "game/record.h"
+
+namespace {
+Side otherSide(Side s) { return s == White ? Black : White; }
+
+// The line of the last complete move before the position shown; none before move 1 is complete.
+void selectLastCompleteMove(TForm1* form) { form->ListBox1->setItemIndex(moveNumber >= 2 ? moveNumber / 2 - 1 : -1); }
+
+// Entry moveNumber on both boards and on screen.
+void showRestoredEntry(TForm1* form) {
+    restoreGameRecordEntry();
+    std::memcpy(boardSnapshot, board, sizeof boardSnapshot);
+    placer_pions(form, nullptr);
+}
+
+// A search under way was for the position left: it stops at its next check and plays nothing.
+void dropSearch() {
+    stopSearch = 1;
+    discardSearch = 1;
+}
+
+// The part of a step back that the step forward shares: moveNumber already names the target.
+void showStep(TForm1* form) {
+    selectLastCompleteMove(form);
+    keepShownNames(form);
+    showRestoredEntry(form);
+    runningWhiteClock = whiteClock;
+    runningBlackClock = blackClock;
+    sideToMove = otherSide(sideToMove);
+    selectedPiece = 0;
+    entryStep = 0;
+    showRestoredClocks(form);
+    blackTurnStart = whiteTurnStart = nowSeconds();
+    // A move display or a half-shown capture of the old position must not finish on this one.
+    noteGameChanged();
+}
+}  // namespace
+
+void keepShownNames(TForm1* form) {
+    const QString white = form->label("Nom_blanc")->Caption();
+    const QString black = form->label("Nom_noir")->Caption();
+    form->find<TEdit>("Edit2")->setText(white);
+    form->find<TEdit>("Edit3")->setText(black);
+    // What the players' panel does with its two edits when confirmed.
+    form->panel("Joueurs")->Hide();
+    whiteName = white.toStdString();
+    blackName = black.toStdString();
+    form->panel("B3D")->setCaption(white + " : ");
+    form->panel("N3D")->setCaption(black + " : ");
+    if (moveNumber >= 0 && moveNumber < gameRecordEntryCount) {
+        storeNameField(gameRecordArea[moveNumber].whiteName, whiteName);
+        storeNameField(gameRecordArea[moveNumber].blackName, blackName);
+    }
+}
+
+void showRestoredClocks(TForm1* form) {
+    showClock(form, true, blackClock, false);
+    showClock(form, false, whiteClock, false);
+}
+
+SOLVAGEN_HANDLER(reprise) {
+    (void)sender;
+    if (moveNumber > 0) {
+        dropSearch();
+        moveNumber -= 1;
+        showStep(form);
+    }
+    showPieceCounts(form);
+    skipPondering = 1;
+    computersTurn = 0;
+}
+
+SOLVAGEN_HANDLER(avancer) {
+    (void)sender;
+    if (moveNumber >= maxPly) {
+        showPieceCounts(form);
+        skipPondering = 1;
+        return;
+    }
+    dropSearch();
+    ratedMatch = 0;
+    moveNumber += 1;
+    showStep(form);
+    showPieceCounts(form);
+    skipPondering = 1;
+}
+
+SOLVAGEN_HANDLER(revenir_debut) {
+    (void)sender;
+    dropSearch();
+    ratedMatch = 0;
+    moveNumber = 0;
+    selectedPiece = 0;
+    entryStep = 0;
+    keepShownNames(form);
+    showRestoredEntry(form);
+    sideToMove = White;
+    whiteSeconds = blackSeconds = whiteMinutes = blackMinutes = 0;
+    whiteTurnStart = blackTurnStart = nowSeconds();
+    showPieceCounts(form);
+    skipPondering = 1;
+    noteGameChanged();
+}
+
+SOLVAGEN_HANDLER(Aller_fin) {
+    (void)sender;
+    dropSearch();
+    ratedMatch = 0;
+    moveNumber = std::uint8_t(maxPly);
+    keepShownNames(form);
+    showRestoredEntry(form);
+    sideToMove = sideAfterLastMove;
+    selectedPiece = 0;
+    entryStep = 0;
+    showRestoredClocks(form);
+    whiteTurnStart = blackTurnStart = nowSeconds();
+    showPieceCounts(form);
+    skipPondering = 1;
+    noteGameChanged();
+}
+
+SOLVAGEN_HANDLER(revenir_n) {
+    (void)sender;
+    const int line = form->ListBox1->ItemIndex();
+    if (line < 0) return;
+    // Same parity as the ply shown, so the side to move stays right.
+    const int target = moveNumber % 2 == 1 ? 2 * line + 1 : 2 * line;
+    // A line left from an earlier game lies beyond the record of this one.
+    if (target > maxPly) return;
+    moveNumber = std::uint8_t(target);
+    showRestoredEntry(form);
+    selectedPiece = 0;
+    showRestoredClocks(form);
+    noteGameChanged();
+}

@@ -1,0 +1,11 @@
+#pragma once
+// Record navigation: one ply back or forward, to the start, to the end, and to the move of a line
+// of the listing. The handlers themselves are declared with the others in game/handlers.h.
+#include "game/handlers.h"
+
+// Makes the names shown on the side panels the names in force and writes them into entry
+// moveNumber, so that a restore of that entry gives them back: the names stay the same while
+// the user steps through the game.
+void keepShownNames(TForm1* form);
+// The clock labels of both sides from whiteClock and blackClock, without a leading zero.
+void showRestoredClocks(TForm1* form);
