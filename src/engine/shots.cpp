@@ -14,20 +14,78 @@ constexpr ShotTable blackTable{shotdata::blackFamilies, int(std::size(shotdata::
                                shotdata::blackRows,     int(std::size(shotdata::blackRows)),
                                shotdata::blackTerms,    int(std::size(shotdata::blackTerms))};
 
-// Index of the first row that holds, -1 when none. A family whose common tests fail is skipped
-// whole; families are contiguous in row order, so the first match stays the first in order.
-int firstMatchingRow(const ShotTable& t, const ShotBoard& b) {
-    for (int f = 0; f < t.familyCount; ++f) {
-        const ShotFamily& family = t.families[f];
-        if (!shotTermHolds(family.common, b)) continue;
-        const int end = family.firstRow + family.rowCount;
-        for (int r = family.firstRow; r < end; ++r) {
-            const ShotRow& row = t.rows[r];
-            for (int a = 0; a < row.termCount; ++a)
-                if (shotTermHolds(t.terms[row.firstTerm + a], b)) return r;
+// Families by one white man and one black man their common tests ask for: a board can only match
+// families whose two key men it holds, so the scan visits those alone, still in table order.
+// The key men are the most advanced ones, the least often found there. Entry 0 holds the
+// families without such a test.
+template <std::size_t N>
+struct FamilyIndex {
+    static constexpr std::size_t words = (N + 63) / 64;
+    std::uint64_t byWhite[51][words]{};
+    std::uint64_t byBlack[51][words]{};
+};
+
+template <std::size_t N>
+constexpr FamilyIndex<N> makeIndex(const ShotFamily (&families)[N]) {
+    FamilyIndex<N> index{};
+    for (std::size_t f = 0; f < N; ++f) {
+        int white = 0, black = 0;
+        for (int s = 1; s <= 50; ++s) {
+            if (white == 0 && (families[f].common.white >> s & 1)) white = s;
+            if (families[f].common.black >> s & 1) black = s;
         }
+        index.byWhite[white][f / 64] |= std::uint64_t(1) << (f % 64);
+        index.byBlack[black][f / 64] |= std::uint64_t(1) << (f % 64);
     }
+    return index;
+}
+
+constexpr auto whiteIndex = makeIndex(shotdata::whiteFamilies);
+constexpr auto blackIndex = makeIndex(shotdata::blackFamilies);
+
+bool familyRowMatches(const ShotTable& t, int f, const ShotBoard& b, int& row) {
+    const ShotFamily& family = t.families[f];
+    if (!shotTermHolds(family.common, b)) return false;
+    const int end = family.firstRow + family.rowCount;
+    for (int r = family.firstRow; r < end; ++r) {
+        const ShotRow& rw = t.rows[r];
+        for (int a = 0; a < rw.termCount; ++a)
+            if (shotTermHolds(t.terms[rw.firstTerm + a], b)) {
+                row = r;
+                return true;
+            }
+    }
+    return false;
+}
+
+// Index of the first row that holds, -1 when none. Families are contiguous in row order, so the
+// first family in order that holds gives the first row.
+template <std::size_t N>
+int firstMatchingRow(const ShotTable& t, const FamilyIndex<N>& index, const ShotBoard& b) {
+    constexpr std::size_t words = FamilyIndex<N>::words;
+    std::uint64_t withWhite[words], withBlack[words];
+    for (std::size_t w = 0; w < words; ++w) {
+        withWhite[w] = index.byWhite[0][w];
+        withBlack[w] = index.byBlack[0][w];
+    }
+    for (std::uint64_t m = b.white; m; m &= m - 1) {
+        const auto& row = index.byWhite[__builtin_ctzll(m)];
+        for (std::size_t w = 0; w < words; ++w) withWhite[w] |= row[w];
+    }
+    for (std::uint64_t m = b.black; m; m &= m - 1) {
+        const auto& row = index.byBlack[__builtin_ctzll(m)];
+        for (std::size_t w = 0; w < words; ++w) withBlack[w] |= row[w];
+    }
+    for (std::size_t w = 0; w < words; ++w)
+        for (std::uint64_t m = withWhite[w] & withBlack[w]; m; m &= m - 1) {
+            int row;
+            if (familyRowMatches(t, int(w * 64 + __builtin_ctzll(m)), b, row)) return row;
+        }
     return -1;
+}
+
+int firstMatchingRow(Side toMove, const ShotBoard& b) {
+    return toMove == White ? firstMatchingRow(whiteTable, whiteIndex, b) : firstMatchingRow(blackTable, blackIndex, b);
 }
 }  // namespace
 
@@ -52,7 +110,7 @@ ShotTerm shotAlternative(const ShotTable& table, int rowIndex, int alt) {
 }
 
 int findShotRow(Side toMove, const std::uint8_t (&squares)[51]) {
-    return firstMatchingRow(shotTable(toMove), shotBoardOf(squares)) + 1;
+    return firstMatchingRow(toMove, shotBoardOf(squares)) + 1;
 }
 
 Side shotSideToMove(Side side) {
@@ -64,7 +122,7 @@ Side shotSideToMove(Side side) {
 std::int16_t detectShots(Side side) {
     const Side toMove = shotSideToMove(side);
     const ShotTable& t = shotTable(toMove);
-    const int r = firstMatchingRow(t, shotBoardOf(board));
+    const int r = firstMatchingRow(toMove, shotBoardOf(board));
     if (r < 0) return 0;
     // A gain for the side to move; seen from the side asked.
     const std::int16_t v = t.rows[r].value;

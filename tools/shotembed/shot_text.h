@@ -49,8 +49,8 @@ inline std::vector<std::string> tokenize(const std::string& s) {
     return out;
 }
 
-inline bool isNumber(const std::string& t) {
-    if (t.empty() || t.size() > 3) return false;
+inline bool isNumber(const std::string& t, size_t maxDigits = 3) {
+    if (t.empty() || t.size() > maxDigits) return false;
     for (char c : t)
         if (!std::isdigit((unsigned char)c)) return false;
     return true;
@@ -142,7 +142,7 @@ inline std::vector<Family> readTable(const std::string& file) {
             continue;
         }
         if (families.empty()) fail(file, line, "a row before the first family line");
-        if (tok.size() < 3 || !isNumber(tok[0])) fail(file, line, "expected 'NUMBER VALUE: condition'");
+        if (tok.size() < 3 || !isNumber(tok[0], 6)) fail(file, line, "expected 'NUMBER VALUE: condition'");
         if (std::stoi(tok[0]) != expected)
             fail(file, line, "row " + tok[0] + " out of order, expected " + std::to_string(expected));
         std::string value = tok[1];

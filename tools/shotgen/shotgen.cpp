@@ -14,8 +14,8 @@
 //  - then random fillings of all other squares are played out; when one loses, the squares of the
 //    filling are put back to the sparse board's content nearest to the shot first, and the square
 //    whose restoring saves the shot gets a test keeping that filling's man off it;
-//  - the tests are complete once 1000 fillings in a row are won; the row is kept only when the
-//    shot then wins on every one of 1000 fresh fillings.
+//  - the tests are complete once 3000 fillings in a row are won; the row is kept only when the
+//    shot then wins on every one of 3000 fresh fillings.
 // Value: the least gain over those fillings, a man 1 and a king 3: 1 gives 80, 2 gives 120, 3 or
 // more gives 180.
 #include <algorithm>
@@ -41,9 +41,9 @@ using shottext::Term;
 using Squares = std::uint8_t[51];
 
 constexpr int maxSacrifices = 3;
-constexpr int keepFillings = 1000;    // won in a row: the tests are complete
+constexpr int keepFillings = 3000;    // won in a row: the tests are complete
 constexpr int maxTests = 22;
-constexpr int verifyFillings = 1000;  // fresh fillings of the finished row, all won
+constexpr int verifyFillings = 3000;  // fresh fillings of the finished row, all won
 
 enum Test { TW, TB, TE, TO, TNW, TNB };
 
@@ -498,7 +498,9 @@ bool writeTable(const std::string& path, const std::vector<shottext::Family>& fa
     return true;
 }
 
-std::string motifOfLabel(const std::string& label) { return label.substr(0, label.find(';')); }
+std::string motifOfLabel(const std::string& label) {
+    return label.find("fixed shot") != std::string::npos ? " fixed rows" : label.substr(0, label.find(';'));
+}
 
 int merge(const std::string& whitePath, const std::string& blackPath, const std::vector<std::string>& parts) {
     constexpr int tableRows = 1343;
