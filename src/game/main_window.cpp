@@ -6,6 +6,7 @@
 #include "boardview/position_setup.h"
 #include "game/game_state.h"
 #include "game/handlers.h"
+#include "game/new_game.h"
 #include "parameters/parameter_editor.h"
 
 namespace {
@@ -450,6 +451,7 @@ TForm1::TForm1() : TForm(nullptr, "Form1") {
     buildOnglet(this);
     buildSidePanels(this);
     buildDialogPanels(this);
+    buildNewGamePanels(this);
     buildPanel3d(this);
     buildIntro(this);
     OnActivate = [](TObject* s) { FormActivate(Form1, s); };

@@ -1,0 +1,41 @@
+#pragma once
+// The players and ratings lists: "joueurs.dat" (names) and "points.dat" (ratings), one player a
+// line in the same order, line 0 the computer. New player, delete a player, and the reset of
+// the computer's rating. Match21Click and Effacerunjoueur1Click are declared with the others.
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "game/handlers.h"
+
+inline constexpr const char* playersFileName = "joueurs.dat";
+inline constexpr const char* ratingsFileName = "points.dat";
+inline constexpr const char* resetComputerRatingText = "2050";
+
+// How a list file is written (through a temporary file renamed over the old one); tests make
+// it fail.
+extern std::function<bool(const std::filesystem::path&, const std::vector<std::string>&)> writePlayerList;
+
+// Writes both lists, names first. When the ratings cannot be written the names file gets its
+// old lines back, so the two files never fall out of step; every failure is shown in the error
+// box. True when both were written.
+bool savePlayerLists(const std::vector<std::string>& names, const std::vector<std::string>& ratings,
+                     const std::vector<std::string>& oldNames);
+
+// Loads a list file into the list boxes named; a file that cannot be read is shown in the error
+// box and leaves them as they were. True when it was read.
+bool loadPlayerListBoxes(TForm1* form, const char* fileName, std::initializer_list<const char*> lists);
+
+// The dialog's lists (names in ListBox8 to ListBox11 and ListBox15, ratings in ListBox12 to
+// ListBox14) take the lists as the files now hold them, so that every line number chosen
+// afterwards is a line of the files.
+void showPlayerLists(TForm1* form, const std::vector<std::string>& names, const std::vector<std::string>& ratings);
+
+SOLVAGEN_HANDLER(BitBtn7Click);  // adds a player
+SOLVAGEN_HANDLER(OClick);        // cancels the new player
+SOLVAGEN_HANDLER(ListBox7Click);
+SOLVAGEN_HANDLER(BitBtn20Click);  // deletes a player
+SOLVAGEN_HANDLER(BitBtn12Click);  // cancels the deletion
+SOLVAGEN_HANDLER(RamenerSolvagenClick);
