@@ -20,6 +20,7 @@
 #include "game/gamefile.h"
 #include "game/handlers.h"
 #include "game/levels.h"
+#include "game/record.h"
 #include "platform/application.h"
 #include "platform/services.h"
 
@@ -54,6 +55,11 @@ public:
     std::string openingLine(Side side, int index) override {
         TListBox* list = side == White ? (Form2 ? Form2->Liste_Ouvertures : nullptr) : (Form3 ? Form3->Liste_Ouvertures : nullptr);
         return list ? list->Item(index).toStdString() : std::string();
+    }
+    RecordedMove recordedMove(int ply) override {
+        // Entries past maxPly are left over from a longer game that was stepped back and replayed.
+        if (ply < 1 || ply > maxPly || ply >= gameRecordEntryCount) return {};
+        return {gameRecordArea[ply].from, gameRecordArea[ply].to};
     }
 };
 GameHost gameHost;
