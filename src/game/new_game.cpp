@@ -250,6 +250,7 @@ SOLVAGEN_HANDLER(Cancel_joueursClick) {
 }
 
 void buildNewGamePanels(TForm1* f) {
+    f->item("Nouveau2")->setShortCut("Ctrl+N");
     auto* dialog = f->find<TPageControl>("Nouvelle_partie");
     auto colourChoice = [f](TControl* page, const char* group, const char* white, const char* black) {
         auto* box = make<TGroupBox>(f, page, group, 8, 8, 160, 72, "Couleur de Corthel");

@@ -1,3 +1,6 @@
+#include <QAction>
+#include <QKeySequence>
+
 #include "game/end_game.h"
 #include "new_game_fixture.h"
 
@@ -60,6 +63,7 @@ TEST_F(NewGame, OpeningLoadsTheListsAndCancellingLeavesTheListingEmpty) {
     positionSetupMode = 1;
     f->control("Panel13")->Show();
     open();
+    EXPECT_EQ(QKeySequence("Ctrl+N"), f->item("Nouveau2")->action()->shortcut());
     EXPECT_TRUE(f->control("Nouvelle_partie")->Visible());
     EXPECT_EQ(1, stopSearch);
     EXPECT_EQ(noResult, lastResult);
