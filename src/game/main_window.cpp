@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "boardview/position_setup.h"
+#include "game/analysis.h"
 #include "game/game_state.h"
 #include "game/handlers.h"
 #include "game/new_game.h"
@@ -479,7 +480,7 @@ TForm3::TForm3() : TForm(nullptr, "Form3") {
 }
 TForm4::TForm4() : TForm(nullptr, "Form4") {
     Form4 = this;
-    setCaption("Analyse");
+    buildAnalysisWindow(this);
 }
 TForm5::TForm5() : TForm(nullptr, "Form5") { Form5 = this; }
 TForm6::TForm6() : TForm(nullptr, "Form6") { Form6 = this; }
