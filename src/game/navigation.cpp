@@ -8,6 +8,7 @@
 #include "game/clocks.h"
 #include "game/game_generation.h"
 #include "game/game_state.h"
+#include "game/new_game.h"
 #include "game/record.h"
 
 namespace {
@@ -47,20 +48,9 @@ void showStep(TForm1* form) {
 }  // namespace
 
 void keepShownNames(TForm1* form) {
-    const QString white = form->label("Nom_blanc")->Caption();
-    const QString black = form->label("Nom_noir")->Caption();
-    form->find<TEdit>("Edit2")->setText(white);
-    form->find<TEdit>("Edit3")->setText(black);
-    // What the players' panel does with its two edits when confirmed.
-    form->panel("Joueurs")->Hide();
-    whiteName = white.toStdString();
-    blackName = black.toStdString();
-    form->panel("B3D")->setCaption(white + " : ");
-    form->panel("N3D")->setCaption(black + " : ");
-    if (moveNumber >= 0 && moveNumber < gameRecordEntryCount) {
-        storeNameField(gameRecordArea[moveNumber].whiteName, whiteName);
-        storeNameField(gameRecordArea[moveNumber].blackName, blackName);
-    }
+    form->find<TEdit>("Edit2")->setText(form->label("Nom_blanc")->Caption());
+    form->find<TEdit>("Edit3")->setText(form->label("Nom_noir")->Caption());
+    OKjoueurClick(form, nullptr);
 }
 
 void showRestoredClocks(TForm1* form) {

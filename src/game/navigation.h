@@ -3,9 +3,9 @@
 // of the listing. The handlers themselves are declared with the others in game/handlers.h.
 #include "game/handlers.h"
 
-// Makes the names shown on the side panels the names in force and writes them into entry
-// moveNumber, so that a restore of that entry gives them back: the names stay the same while
-// the user steps through the game.
+// Confirms the names shown on the side panels through the players' panel, which makes them the
+// names in force and writes them into entry moveNumber: the restore of that entry then gives
+// them back, so the names stay the same while the user steps through the game.
 void keepShownNames(TForm1* form);
 // The clock labels of both sides from whiteClock and blackClock, without a leading zero.
 void showRestoredClocks(TForm1* form);

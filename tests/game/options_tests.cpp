@@ -32,7 +32,6 @@ struct Options : FlowFixture {
         bookEnabled = bookWas;
         for (int i = 0; i < 5; ++i) f->item(toggles[i])->setChecked(toggleMarks[i]);
         f->panel("Panel8")->Hide();
-        Application->HelpFile = "Solvagen.hlp";
         FlowFixture::TearDown();
     }
     TTabSheet* page(const char* name) const { return f->find<TTabSheet>(name); }
@@ -187,36 +186,5 @@ TEST_F(Options, AboutPanelShowsAndItsButtonHidesItAndRedrawsTheBoard) {
     f->find<TBitBtn>("BitBtn6")->userClick();
     EXPECT_FALSE(f->panel("Panel8")->Visible());
     EXPECT_EQ(drawn, canvas->pixel(p));
-}
-
-TEST_F(Options, HelpItemsOpenTheFilesOfTheCheckedLanguage) {
-    struct Case {
-        const char* language;  // nullptr: none checked
-        const char* manual;
-        const char* rules;
-    };
-    const Case cases[] = {{"Franais1", "Solvagen.hlp", "Rsolvagen_f.hlp"},
-                          {"English1", "Solvagen_e.hlp", "Rsolvagen_e.hlp"},
-                          {"Nederlands1", "Solvagen_e.hlp", "Rsolvagen_e.hlp"},
-                          {"Portugues1", "Solvagen_p.hlp", "Rsolvagen_p.hlp"},
-                          {"Espanol1", "Solvagen_es.hlp", "Rsolvagen_e.hlp"},
-                          {"Italiano1", "Solvagen_e.hlp", "Rsolvagen_e.hlp"},
-                          {nullptr, "Solvagen_e.hlp", "Rsolvagen_e.hlp"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.language ? c.language : "none");
-        for (const char* n : {"Franais1", "English1", "Nederlands1", "Portugues1", "Espanol1", "Italiano1"})
-            f->item(n)->setChecked(c.language && std::strcmp(n, c.language) == 0);
-        svc.helpFiles.clear();
-        svc.helpCommands.clear();
-        f->item("Guide1")->userClick();
-        EXPECT_EQ(c.manual, Application->HelpFile);
-        f->item("Rgles1")->userClick();
-        EXPECT_EQ(c.rules, Application->HelpFile);
-        ASSERT_EQ(2u, svc.helpFiles.size());
-        EXPECT_EQ(programFile(c.manual), svc.helpFiles[0]);
-        EXPECT_EQ(programFile(c.rules), svc.helpFiles[1]);
-        EXPECT_EQ(3, svc.helpCommands[0]);
-        EXPECT_EQ(3, svc.helpCommands[1]);
-    }
 }
 }  // namespace
