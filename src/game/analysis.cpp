@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -39,6 +40,7 @@ bool walkRunning = false;
 int walkPly = -1;            // the ply whose search of the walk is under way, -1 between them
 bool nextGameAfterWalk = false;  // a session's analysis ended by hand while the walk ran
 std::int32_t levelBeforeAnalysis = 0;
+int moveLinesWritten = 0;  // report lines above the legend
 bool levelRaised = false;
 
 // A position of the walk gets this score when its side has no move: lost at the root.
@@ -114,6 +116,7 @@ void addAnalysisLine(TForm1* form, int k, int a, const AnalysisMove& played, con
     in.pvThird = {pv[1][3].from, pv[1][3].to};
     const AnalysisLines lines = formatAnalysisLines(reportLanguage(checkedLanguage(form)), in);
     reportList()->Insert(0, QString::fromUtf8(lines.longLine));
+    ++moveLinesWritten;
     shortList(form)->Insert(0, QString::fromUtf8(lines.shortLine));
 }
 
@@ -202,6 +205,7 @@ SOLVAGEN_HANDLER(Analyser) {
     showAnalysisMenus(form, true);
     shortList(form)->Clear();
     reportList()->Clear();
+    moveLinesWritten = 0;
     // The walk moves the position shown: a move half shown or half entered is given up.
     noteGameChanged();
 
@@ -293,7 +297,8 @@ SOLVAGEN_HANDLER(Button4Click) { fin_analyse(form, sender); }
 namespace {
 std::vector<std::string> reportItems() {
     TListBox* list = reportList();
-    const int n = reportItemCount(analysisPlyEnd, moveNumber, list->Count());
+    // Move lines only: a walk stopped early has fewer of them than plies.
+    const int n = reportItemCount(analysisPlyEnd, moveNumber, std::min(moveLinesWritten, list->Count()));
     std::vector<std::string> items;
     for (int i = 0; i < n; ++i) items.push_back(list->Item(i).toStdString());
     return items;
