@@ -1,10 +1,15 @@
-// Every row of both shot tables is re-checked by forced play on random fillings of the squares it
-// does not test (fixed seed, independent of the generator's own seed).
+// The shot tables as compiled in: the fixed rows at their places, Black's table the mirror of
+// White's, and every generated row re-checked by forced play on random fillings of the squares it
+// does not test (fixed seed, independent of the generator's own seeds).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "../../tools/shotembed/shot_text.h"
+#include "../../tools/shotgen/sample_rows.h"
 #include "engine/fen.h"
 #include "engine/movegen.h"
 #include "engine/shot_verify.h"
@@ -12,26 +17,91 @@
 
 namespace {
 
-// Fillings tried per alternative; the generator itself tried hundreds. The fixed rows are
-// heuristics that a crowded filling can break, so a row fails here only when its shot is lost
-// on every filling tried.
-constexpr int fillingsPerAlternative = 12;
+// Places of the White table's rows that are handed down as they stand rather than generated.
+// They are patterns of their own making, not pinned down against every filling (row 360 lacks
+// "e 39", which its capture lands on), so they are exempt from the strict check below; they
+// must still stand at their places with their conditions and values.
+constexpr int fixedPlaces[] = {1,   2,   3,   4,   5,   49,  53,  90,  153, 165, 192, 199, 251,
+                               304, 352, 360, 412, 473, 504, 545, 599, 600, 630, 698, 723, 765,
+                               816, 817, 868, 919, 976, 994, 1047, 1134, 1137, 1289, 1304};
+
+bool isFixed(int place) { return std::find(std::begin(fixedPlaces), std::end(fixedPlaces), place) != std::end(fixedPlaces); }
+
+constexpr int fillingsPerAlternative = 8;
+// A fixed row that loses on half its fillings still has to win on one of these.
+constexpr int fillingsPerFixedAlternative = 24;
 constexpr int maxSacrifices = 3;
 
+shottext::Term toText(const ShotTerm& t) {
+    shottext::Term out;
+    const std::uint64_t f[6] = {t.white, t.black, t.empty, t.occupied, t.notWhite, t.notBlack};
+    std::copy(f, f + 6, out.f);
+    return out;
+}
+
+// A row's alternatives with every implied test written out, so that equal conditions compare equal.
+std::vector<std::string> rowText(Side side, int place) {
+    const ShotTable& t = shotTable(side);
+    std::vector<std::string> out;
+    for (int a = 0; a < t.rows[place - 1].termCount; ++a)
+        out.push_back(shottext::formatCondition({shottext::closure(toText(shotAlternative(t, place - 1, a)))}));
+    return out;
+}
+
+std::vector<std::string> conditionText(const std::string& condition, bool mirrored) {
+    std::vector<std::string> out;
+    for (auto a : shottext::parseCondition(shottext::tokenize(condition), 0, "test", 0))
+        out.push_back(shottext::formatCondition({shottext::closure(mirrored ? shottext::mirror(a) : a)}));
+    return out;
+}
+
+TEST(ShotTables, FixedRowsStandAtTheirPlaces) {
+    ASSERT_EQ(std::size(sampleRows), std::size(fixedPlaces));
+    for (size_t i = 0; i < std::size(sampleRows); ++i) {
+        const SampleRow& s = sampleRows[i];
+        EXPECT_EQ(s.place, fixedPlaces[i]);
+        ASSERT_LE(s.place, shotTable(White).rowCount);
+        EXPECT_EQ(shotTable(White).rows[s.place - 1].value, s.value) << "row " << s.place;
+        EXPECT_EQ(rowText(White, s.place), conditionText(s.condition, false)) << "row " << s.place;
+        EXPECT_EQ(shotTable(Black).rows[s.place - 1].value, s.value) << "Black row " << s.place;
+        EXPECT_EQ(rowText(Black, s.place), conditionText(s.condition, true)) << "Black row " << s.place;
+    }
+    EXPECT_EQ(rowText(Black, 49), conditionText("W 19, 20; B 5, 10; e 14, 25; o 9", false));
+}
+
+TEST(ShotTables, BlackTableMirrorsWhite) {
+    ASSERT_EQ(shotTable(White).rowCount, shotTable(Black).rowCount);
+    EXPECT_GT(shotTable(White).rowCount, 1000);
+    for (int place = 1; place <= shotTable(White).rowCount; ++place) {
+        std::vector<std::string> mirrored;
+        const ShotTable& w = shotTable(White);
+        for (int a = 0; a < w.rows[place - 1].termCount; ++a)
+            mirrored.push_back(shottext::formatCondition(
+                {shottext::closure(shottext::mirror(toText(shotAlternative(w, place - 1, a))))}));
+        EXPECT_EQ(rowText(Black, place), mirrored) << "row " << place;
+        EXPECT_EQ(shotTable(Black).rows[place - 1].value, w.rows[place - 1].value) << "row " << place;
+    }
+}
+
+// Every generated row wins at least a man on every filling tried; a fixed row has to win one on
+// at least one of them.
 TEST(ShotTables, EveryRowWinsMaterialOnRandomFillings) {
     allocMoveLists();
     std::uint8_t saved[51];
     std::memcpy(saved, board, sizeof saved);
+    const int savedPly = currentPly;
     ShotRandom rng{0x5eed1234u};
     for (Side side : {White, Black}) {
         const ShotTable& t = shotTable(side);
         int failures = 0;
-        for (int r = 0; r < t.rowCount && failures < 10; ++r)
+        for (int r = 0; r < t.rowCount && failures < 10; ++r) {
+            const bool fixed = isFixed(r + 1);
             for (int a = 0; a < t.rows[r].termCount; ++a) {
                 const ShotTerm term = shotAlternative(t, r, a);
                 int tried = 0, lost = 0;
                 std::string example;
-                for (int k = 0; k < fillingsPerAlternative; ++k) {
+                const int fillings = fixed ? fillingsPerFixedAlternative : fillingsPerAlternative;
+                for (int k = 0; k < fillings; ++k) {
                     std::uint8_t squares[51];
                     if (!fillShotPosition(term, side, rng, squares)) continue;
                     std::memcpy(board, squares, sizeof squares);
@@ -41,14 +111,18 @@ TEST(ShotTables, EveryRowWinsMaterialOnRandomFillings) {
                         example = writeFen(squares, side);
                     }
                 }
-                if (tried > 0 && lost == tried) {
+                if (!fixed) EXPECT_GT(tried, 0) << "row " << r + 1 << " has no filling";
+                if (fixed ? tried > 0 && lost == tried : lost > 0) {
                     ++failures;
                     ADD_FAILURE() << (side == White ? "White" : "Black") << " row " << r + 1 << " alternative "
-                                  << a + 1 << " wins nothing, e.g. in " << example;
+                                  << a + 1 << " loses on " << lost << " of " << tried << " fillings, e.g. in "
+                                  << example;
                 }
             }
+        }
     }
     std::memcpy(board, saved, sizeof saved);
+    currentPly = savedPly;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 //   shotgen build PART PARTS OUT.txt   motifs found on sparse boards, planted over the board and
 //                                      verified; this process takes every PARTS-th motif
 //   shotgen check CONDITION [N]        random fillings of one condition, the losing ones printed
+//   shotgen audit PART.txt OUT.txt SEED N  the part's rows that win on N more fillings
 //   shotgen merge WHITE.txt BLACK.txt PART.txt...
 //                                      lay the parts around the fixed rows, write both tables
 //
@@ -15,7 +16,8 @@
 //    filling are put back to the sparse board's content nearest to the shot first, and the square
 //    whose restoring saves the shot gets a test keeping that filling's man off it;
 //  - the tests are complete once 3000 fillings in a row are won; the row is kept only when the
-//    shot then wins on every one of 3000 fresh fillings.
+//    shot then wins on every one of 3000 fresh fillings. The tables in data/shots hold the rows
+//    that then also won on 10000 and 60000 more fillings (audit), rarer losses being common.
 // Value: the least gain over those fillings, a man 1 and a king 3: 1 gives 80, 2 gives 120, 3 or
 // more gives 180.
 #include <algorithm>
@@ -442,6 +444,36 @@ int build(unsigned part, unsigned parts, const char* outPath) {
     return std::fclose(out) == 0 ? 0 : 1;
 }
 
+// A second look at a part's rows with many more fillings of another seed: a row that loses on
+// one of them is dropped.
+int audit(const char* inPath, const char* outPath, unsigned seed, int fillings) {
+    allocMoveLists();
+    ShotRandom rng{seed * 2246822519u + 3};
+    std::FILE* out = std::fopen(outPath, "w");
+    if (!out) return 1;
+    int number = 1, dropped = 0;
+    for (const auto& f : shottext::readTable(inPath)) {
+        bool sound = true;
+        for (const auto& r : f.rows)
+            for (const Term& a : r.alternatives)
+                for (int k = 0, done = 0; k < 4 * fillings && done < fillings && sound; ++k) {
+                    Squares sq;
+                    if (!fillShotPosition(toShot(a), White, rng, sq)) continue;
+                    ++done;
+                    sound = wins(sq, 1);
+                }
+        if (!sound) {
+            ++dropped;
+            continue;
+        }
+        std::fprintf(out, "family%s\n", f.label.c_str());
+        for (const auto& r : f.rows)
+            std::fprintf(out, "%d %d: %s\n", number++, r.value, shottext::formatCondition(r.alternatives).c_str());
+    }
+    std::fprintf(stderr, "%s: %d rows kept, %d dropped\n", inPath, number - 1, dropped);
+    return std::fclose(out) == 0 ? 0 : 1;
+}
+
 // Fillings of one condition that lose the shot, printed for a look.
 int checkCondition(const std::string& condition, int n) {
     allocMoveLists();
@@ -586,10 +618,13 @@ int main(int argc, char** argv) {
         return build(unsigned(std::stoul(argv[2])), unsigned(std::stoul(argv[3])), argv[4]);
     if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "check") == 0)
         return checkCondition(argv[2], argc == 4 ? std::stoi(argv[3]) : 200);
+    if (argc == 6 && std::strcmp(argv[1], "audit") == 0)
+        return audit(argv[2], argv[3], unsigned(std::stoul(argv[4])), std::stoi(argv[5]));
     if (argc >= 5 && std::strcmp(argv[1], "merge") == 0)
         return merge(argv[2], argv[3], std::vector<std::string>(argv + 4, argv + argc));
     std::fprintf(stderr,
                  "usage: shotgen build PART PARTS OUT.txt | shotgen check CONDITION [N] |\n"
+                 "       shotgen audit PART.txt OUT.txt SEED N |\n"
                  "       shotgen merge WHITE.txt BLACK.txt PART.txt...\n");
     return 2;
 }
