@@ -5,10 +5,12 @@
 #include "boardview/board2d.h"
 #include "boardview/move_entry.h"
 #include "engine/search.h"
+#include "game/analysis.h"
 #include "game/clocks.h"
 #include "game/game_generation.h"
 #include "game/game_state.h"
 #include "game/new_game.h"
+#include "game/main_window.h"
 #include "game/record.h"
 
 namespace {
@@ -129,6 +131,24 @@ SOLVAGEN_HANDLER(revenir_n) {
     if (target > maxPly) return;
     moveNumber = std::uint8_t(target);
     showRestoredEntry(form);
+    selectedPiece = 0;
+    showRestoredClocks(form);
+    noteGameChanged();
+}
+
+SOLVAGEN_HANDLER(ListBox4Click) {
+    fin_analyse(form, sender);
+    TListBox* report =
+        form->item("Damier2D1")->Checked() ? form->find<TListBox>("ListBox6") : Form4->find<TListBox>("ListBox1");
+    const int line = report->ItemIndex();
+    // Only the low byte of the base is a ply; a line with no ply of this game behind it shows nothing.
+    const int target = line + (listingPlyBase & 0xFF);
+    if (line < 0 || target > maxPly) return;
+    moveNumber = target;
+    restoreGameRecordEntry();
+    sideToMove = (basePly - moveNumber) % 2 == 0 ? initialSide : otherSide(initialSide);
+    std::memcpy(boardSnapshot, board, sizeof boardSnapshot);
+    placer_pions(form, sender);
     selectedPiece = 0;
     showRestoredClocks(form);
     noteGameChanged();

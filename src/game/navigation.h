@@ -1,6 +1,7 @@
 #pragma once
-// Record navigation: one ply back or forward, to the start, to the end, and to the move of a line
-// of the listing. The handlers themselves are declared with the others in game/handlers.h.
+// Record navigation: one ply back or forward, to the start, to the end, to the move of a line of
+// the listing (declared with the other handlers in game/handlers.h), and to the ply of a line of
+// the analysis report.
 #include "game/handlers.h"
 
 // Confirms the names shown on the side panels through the players' panel, which makes them the
@@ -9,3 +10,7 @@
 void keepShownNames(TForm1* form);
 // The clock labels of both sides from whiteClock and blackClock, without a leading zero.
 void showRestoredClocks(TForm1* form);
+
+// A click on a line of the short analysis report (ListBox6): ends the analysis and shows the
+// position of that line's ply.
+SOLVAGEN_HANDLER(ListBox4Click);

@@ -5,6 +5,7 @@
 #include "boardview/move_entry.h"
 #include "computer_turn_fixture.h"
 #include "game/game_generation.h"
+#include "game/analysis.h"
 #include "game/clocks.h"
 #include "game/navigation.h"
 
@@ -379,5 +380,55 @@ TEST_F(Navigation, SteppingBackDuringTheMoveDisplayLeavesTheMoveUnfinished) {
     EXPECT_EQ(6, maxPly);
     EXPECT_TRUE(showsEntry(5));
     EXPECT_EQ(0, computersTurn);
+}
+// A line of the analysis report: the list read is the short one on the 2D board, the analysis
+// window's on the 3D boards; the side comes from the distance to the analysis' first ply.
+TEST_F(Navigation, ReportLineShowsItsPlyWithTheSideFromTheAnalysisStart) {
+    const bool flat = f->item("Damier2D1")->Checked();
+    TListBox* shortList = f->find<TListBox>("ListBox6");
+    TListBox* windowList = Form4->find<TListBox>("ListBox1");
+    struct Case {
+        bool board2d;
+        int base;  // listingPlyBase: its low byte is the ply of line 0
+        int line;
+        int target;  // -1: nothing shown
+        Side side;
+    };
+    const Case cases[] = {{true, 3, 2, 5, Black},      {false, 3, 2, 5, Black},  {true, 256 + 2, 2, 4, White},
+                          {false, 0, 0, 0, White},     {true, 3, -1, -1, White}, {true, 6, 4, -1, White}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.board2d ? "2D" : "3D") << " base " << c.base << " line " << c.line);
+        gameOf(8);
+        basePly = 8;
+        initialSide = White;
+        listingPlyBase = c.base;
+        f->item("Damier2D1")->setChecked(c.board2d);
+        for (TListBox* list : {shortList, windowList}) {
+            list->Clear();
+            for (int i = 0; i < 5; ++i) list->Add(QString("line %1").arg(i));
+        }
+        // The other list points elsewhere: only the one of the board in use counts.
+        (c.board2d ? shortList : windowList)->setItemIndex(c.line);
+        (c.board2d ? windowList : shortList)->setItemIndex(c.line == 0 ? 1 : 0);
+        gameAnalysisMode = 1;
+        selectedPiece = 3;
+        ListBox4Click(f, nullptr);
+        EXPECT_EQ(0, gameAnalysisMode);  // the analysis is over either way
+        if (c.target < 0) {
+            EXPECT_EQ(8, moveNumber);
+            EXPECT_TRUE(showsEntry(8));
+            continue;
+        }
+        EXPECT_EQ(c.target, moveNumber);
+        EXPECT_EQ(c.side, sideToMove);
+        EXPECT_TRUE(showsEntry(c.target));
+        expectClocksOf(c.target);
+        EXPECT_EQ(0, selectedPiece);
+        EXPECT_EQ(8, maxPly);
+    }
+    f->item("Damier2D1")->setChecked(flat);
+    shortList->Clear();
+    windowList->Clear();
+    f->panel("Learn")->Hide();
 }
 }  // namespace
