@@ -147,7 +147,8 @@ bool walkBack(TForm1* form, int start) {
         const ThinkResult r = searchPosition(side);
         walkPly = -1;
         discardSearch = 0;
-        if (watch.changed()) return false;
+        // A handler that moved in the record or replaced the game keeps what it showed.
+        if (watch.changed() || moveNumber != k) return false;
 
         if (r.outcome == ThinkOutcome::NoMove) lastScore = lostAtRoot;
         if (lastScore == 32001) lastScore = std::int16_t(-previous);

@@ -176,6 +176,25 @@ TEST_F(AnalysisTest, EndingWhileAPlyIsSearchedWritesItsLineAndStopsOnThePlyBefor
     EXPECT_EQ(readFile(path), (lines[0] + "\n" + lines[1] + "\n").toStdString());
 }
 
+TEST_F(AnalysisTest, StepsInTheRecordDuringTheWalkStopItWhereTheUserWent) {
+    blunderGame();
+    std::vector<int> searchedPlies;
+    analysisThink = [&](Side side, const ThinkInputs& in) {
+        searchedPlies.push_back(moveNumber);
+        if (moveNumber == 3) f->find<TSpeedButton>("SpeedButton4")->userClick();  // back to the start
+        return engineAnalysisThink(side, in);
+    };
+    Analyser(f, nullptr);
+    EXPECT_EQ(searchedPlies, (std::vector<int>{4, 4, 3}));
+    EXPECT_EQ(moveNumber, 0);
+    EXPECT_EQ(sideToMove, White);
+    EXPECT_EQ(0, std::memcmp(boardSnapshot + 1, gameRecordArea[0].squares, 50));
+    EXPECT_EQ(maxPly, 4);
+    EXPECT_EQ(gameAnalysisMode, 0);
+    EXPECT_TRUE(f->item("Dbuteruneanalyse1")->Enabled());
+    EXPECT_FALSE(f->item("Terminerlanalyse1")->Enabled());
+}
+
 TEST_F(AnalysisTest, TheLearningQuestionWaitsForShortLevelsOnly) {
     blunderGame();
     Analyser(f, nullptr);
