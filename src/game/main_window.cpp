@@ -7,7 +7,9 @@
 #include "game/analysis.h"
 #include "game/game_state.h"
 #include "game/handlers.h"
+#include "game/navigation.h"
 #include "game/new_game.h"
+#include "game/options.h"
 #include "parameters/parameter_editor.h"
 
 namespace {
@@ -76,6 +78,10 @@ void buildMenus(TForm1* f) {
                        {"Avancercoups1", "Avancer coups", avancer},
                        {"Reveniraudbut1", "Revenir au début", revenir_debut},
                        {"Allerlafin1", "Aller à la fin", Aller_fin}});
+    f->item("Reprendrecoups1")->setShortCut("F1");
+    f->item("Avancercoups1")->setShortCut("F2");
+    f->item("Reveniraudbut1")->setShortCut("Ctrl+F1");
+    f->item("Allerlafin1")->setShortCut("Ctrl+F2");
 
     TMenuItem* affichage = m->AddMenu("Affichage1", "Affichage");
     addItems(affichage, {{"Damier2D1", "Damier 2D jaune", Damier2D1Click},
@@ -310,7 +316,7 @@ void buildOnglet(TForm1* f) {
 
 void buildDialogPanels(TForm1* f) {
     auto* p17 = make<TPanel>(f, nullptr, "Panel17", 512, 120, 281, 305);
-    make<TListBox>(f, p17, "ListBox6", 4, 4, 273, 240);
+    make<TListBox>(f, p17, "ListBox6", 4, 4, 273, 240)->OnClick = [](TObject* s) { ListBox4Click(Form1, s); };
     make<TButton>(f, p17, "Button10", 4, 250, 66, 25, "Suivant")->OnClick = [](TObject* s) { pause(Form1, s); };
     make<TButton>(f, p17, "Button11", 72, 250, 66, 25, "Fin analyse")->OnClick = [](TObject* s) { Button4Click(Form1, s); };
     make<TButton>(f, p17, "Button12", 140, 250, 66, 25, "Editer");
@@ -323,7 +329,7 @@ void buildDialogPanels(TForm1* f) {
     make<TLabel>(f, p8, "Label5", 150, 16, 200, 24, "SOLVAGEN 3D")->setFont("MS Serif", 14, true);
     make<TLabel>(f, p8, "Label6", 150, 50, 250, 20, "");
     make<TImage>(f, p8, "Image10", 16, 16, 120, 120)->Picture.LoadFromFile(programFile("apropos.bmp"));
-    make<TBitBtn>(f, p8, "BitBtn6", 170, 150, 75, 25, "OK")->OnClick = [](TObject*) { Form1->panel("Panel8")->Hide(); };
+    make<TBitBtn>(f, p8, "BitBtn6", 170, 150, 75, 25, "OK")->OnClick = [](TObject* s) { BitBtn6Click(Form1, s); };
     p8->Hide();
 
     auto* np = make<TPageControl>(f, nullptr, "Nouvelle_partie", 248, 120, 385, 345);

@@ -132,7 +132,6 @@ SOLVAGEN_HANDLER(OngletChange) {
 
 SOLVAGEN_HANDLER(Apropos1Click) {
     (void)sender;
-    if (auto* ok = form->find<TBitBtn>("BitBtn6")) ok->OnClick = [](TObject* s) { BitBtn6Click(Form1, s); };
     form->panel("Panel8")->Show();
     form->panel("Panel8")->BringToFront();
 }

@@ -1,3 +1,5 @@
+#include <QAction>
+#include <QKeySequence>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -310,6 +312,12 @@ TEST_F(Navigation, SpeedButtonsAndMenuItemsStepThroughTheRecord) {
         EXPECT_TRUE(showsEntry(b.ply));
     }
     EXPECT_TRUE(scripted().boxes.empty() && svc.boxes.empty());
+    const struct {
+        const char* item;
+        const char* keys;
+    } shortcuts[] = {{"Reprendrecoups1", "F1"}, {"Avancercoups1", "F2"}, {"Reveniraudbut1", "Ctrl+F1"},
+                     {"Allerlafin1", "Ctrl+F2"}};
+    for (const auto& s : shortcuts) EXPECT_EQ(QKeySequence(s.keys), f->item(s.item)->action()->shortcut()) << s.item;
 }
 
 // A handler run by the think's message pumps: the search is thrown away and the computer plays
@@ -412,7 +420,8 @@ TEST_F(Navigation, ReportLineShowsItsPlyWithTheSideFromTheAnalysisStart) {
         (c.board2d ? windowList : shortList)->setItemIndex(c.line == 0 ? 1 : 0);
         gameAnalysisMode = 1;
         selectedPiece = 3;
-        ListBox4Click(f, nullptr);
+        if (c.board2d) shortList->userClick();  // the short list's click is the handler's event
+        else ListBox4Click(f, nullptr);
         EXPECT_EQ(0, gameAnalysisMode);  // the analysis is over either way
         if (c.target < 0) {
             EXPECT_EQ(8, moveNumber);
