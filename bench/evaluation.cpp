@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "engine/board.h"
+#include "engine/eval_terms.h"
 #include "engine/evaluation.h"
 #include "engine/fen.h"
+#include "engine/formations.h"
 #include "engine/makemove.h"
 #include "engine/movegen.h"
 #include "engine/parameter_tables.h"
@@ -116,6 +118,32 @@ void BM_StaticEvaluation(benchmark::State& state) {
     state.counters["evals/s"] = benchmark::Counter(double(evaluations), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_StaticEvaluation);
+
+// Each pattern term alone, through its public entry (which reads the board itself), over the same
+// positions, both colours and both plies' parities.
+template <int (*Term)(Side)>
+void BM_Term(benchmark::State& state) {
+    const auto set = prepare();
+    gamePhase = 1;
+    long calls = 0;
+    for (auto _ : state) {
+        for (const auto& p : set) {
+            std::memcpy(board, p.squares, sizeof board);
+            countPieces();
+            for (int ply = 2; ply <= 3; ++ply) {
+                currentPly = ply;
+                benchmark::DoNotOptimize(Term(White));
+                benchmark::DoNotOptimize(Term(Black));
+                calls += 2;
+            }
+        }
+    }
+    state.counters["calls/s"] = benchmark::Counter(double(calls), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Term<evalManStructure>)->Name("BM_ManStructure");
+BENCHMARK(BM_Term<evalBreakthrough>)->Name("BM_Breakthrough");
+BENCHMARK(BM_Term<evalOutposts>)->Name("BM_Outposts");
+BENCHMARK(BM_Term<evalFormations>)->Name("BM_Formations");
 
 }  // namespace
 

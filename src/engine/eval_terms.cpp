@@ -1,6 +1,9 @@
 #include "engine/eval_terms.h"
 
 #include <algorithm>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/eval_view.h"
 #include "engine/movegen.h"
@@ -10,85 +13,112 @@ using evalview::View;
 
 bool whiteIsToMove(Side side) { return (currentPly & 1) ? side == White : side == Black; }
 
+namespace evalview {
+
+Sets boardSets[2];
+
+void loadBoardSets() {
+    SquareSet wm = 0, wk = 0, bm = 0, bk = 0, em = 0;
+#if defined(__SSE2__)
+    // Sixteen squares a compare: 0-15, 16-31, 32-47, and 35-50 for the last three.
+    const auto scan = [&](int at, SquareSet keep) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(board + at));
+        const auto on = [&](PieceCode c) {
+            const unsigned m = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(char(c)))));
+            return (SquareSet(m) << at) & keep;
+        };
+        em |= on(Empty);
+        wm |= on(WhiteMan);
+        wk |= on(WhiteKing);
+        bm |= on(BlackMan);
+        bk |= on(BlackKing);
+    };
+    scan(0, allSquares);
+    scan(16, allSquares);
+    scan(32, allSquares);
+    scan(35, bit(48) | bit(49) | bit(50));
+#else
+    for (int s = 1; s <= squareCount; ++s) {
+        const PieceCode c = board[s];
+        em |= SquareSet(c == Empty) << s;
+        wm |= SquareSet(c == WhiteMan) << s;
+        wk |= SquareSet(c == WhiteKing) << s;
+        bm |= SquareSet(c == BlackMan) << s;
+        bk |= SquareSet(c == BlackKing) << s;
+    }
+#endif
+    boardSets[0] = Sets{wm, bm, bk, em};
+    boardSets[1] = Sets{mirrored(bm), mirrored(wm), mirrored(wk), mirrored(em)};
+}
+
+}  // namespace evalview
+
 namespace {
 
 inline int clampTo(int v, int limit) { return std::clamp(v, -limit, limit); }
+
+constexpr evalview::SquareSet makeInteriorSquares() {
+    evalview::SquareSet m = 0;
+    for (int s = 1; s <= squareCount; ++s)
+        if (interiorSquare[s]) m |= evalview::bit(s);
+    return m;
+}
+constexpr evalview::SquareSet interiorSquares = makeInteriorSquares();
 
 // ---------------------------------------------------------------------------------------------
 // Man structure: one colour's men, as a loss (negative) for that colour.
 
 template <bool M>
 int manStructureHalf() {
-    using V = View<M>;
+    using namespace evalview;
+    const Sets& v = boardSets[M];
+    // Every rule is a test on the neighbours of each man, made here for all the men at once on
+    // the sets of squares whose neighbour in a direction holds what the rule asks.
+    constexpr SquareSet subjects = interiorSquares & range(11, 49);
+    const SquareSet men = v.own & subjects;
+    if (men == 0) return 0;
+    const SquareSet empty = v.empty, opp = v.opp;
+    const SquareSet eUL = towards<UpLeft>(empty), eUR = towards<UpRight>(empty);
+    const SquareSet eDL = towards<DownLeft>(empty), eDR = towards<DownRight>(empty);
     int n = 0;
-    // The board and its neighbour tables are symmetric under the mirror, so `neighbours` works in
-    // the view's numbering too; every square used below is a neighbour (0 = off the board, which
-    // reads as the off-board code) or lies inside 1..50 by the bounds on s.
-    for (int s = 11; s <= 49; ++s) {
-        if (!interiorSquare[s] || !V::W(s)) continue;
-        const int ul = neighbours[UpLeft][s], ur = neighbours[UpRight][s];
-        const int dl = neighbours[DownLeft][s], dr = neighbours[DownRight][s];
-        const int ul2 = neighbours[UpLeft][ul], ur2 = neighbours[UpRight][ur];
-        const int dl2 = neighbours[DownLeft][dl], dr2 = neighbours[DownRight][dr];
 
-        // Backing: a man without men behind it can be attacked from the back.
-        if (V::e(dl)) {
-            n -= 2;
-            if (V::e(dl2)) n -= 3;
-            if (V::e(dr)) n -= 2;
-        }
-        if (V::e(dr)) {
-            n -= 2;
-            if (V::e(dr2)) n -= 3;
-            if (V::e(dl)) n -= 2;
-        }
+    // Backing: a man without men behind it can be attacked from the back.
+    const SquareSet openDL = men & eDL, openDR = men & eDR;
+    n -= 2 * (count(openDL) + count(openDR)) + 4 * count(openDL & eDR);
+    n -= 3 * (count(openDL & towards<DownLeft>(eDL)) + count(openDR & towards<DownRight>(eDR)));
 
-        // Hanging formation: a man carrying two men ahead of it with nothing behind.
-        if (s >= 16 && V::W(ul) && V::W(ur) && V::e(dl) && V::e(dr) && (ul2 == 0 || V::e(ul2)) &&
-            (ur2 == 0 || V::e(ur2)) && V::e(s - 10)) {
-            n -= 18;
-            if (gamePhase == 3) n -= 18;
-            if (ul > 10 && ur > 10 && V::B(ul - 10) && V::B(ur - 10)) n -= 15;
-        }
+    // Hanging formation: a man carrying two men ahead of it with nothing behind.
+    constexpr SquareSet hasUL2 = towards<UpLeft>(towards<UpLeft>(allSquares));
+    constexpr SquareSet hasUR2 = towards<UpRight>(towards<UpRight>(allSquares));
+    const SquareSet hanging = openDL & eDR & range(16, 50) & towards<UpLeft>(v.own) & towards<UpRight>(v.own) &
+                              (~hasUL2 | towards<UpLeft>(eUL)) & (~hasUR2 | towards<UpRight>(eUR)) &
+                              twoRowsBehind(empty);
+    if (hanging) {
+        n -= (gamePhase == 3 ? 36 : 18) * count(hanging);
+        const SquareSet oppAhead = twoRowsBehind(opp);
+        n -= 15 * count(hanging & towards<UpLeft>(oppAhead) & towards<UpRight>(oppAhead));
+    }
 
-        // Threats: a black man that can jump it at once; free squares ahead.
-        int t = 0;
-        if (V::e(ul)) {
-            if (V::B(dr))
-                n -= 50;
-            else
-                t += 2;
-        } else if (V::B(ul) && s != 24 && V::e(dr)) {
-            n -= 50;
-        }
-        if (V::e(ur)) {
-            if (V::B(dl))
-                n -= 50;
-            else
-                t += 2;
-        } else if (V::B(ur) && s != 24) {
-            if (V::e(dl)) n -= 50;
-        } else if (s < 35 && t == 0 && V::e(dl) && V::e(dr)) {
-            n -= 10;
-        }
-        n += t;
+    // Threats: a black man that can jump it at once; free squares ahead.
+    const SquareSet bUL = towards<UpLeft>(opp), bUR = towards<UpRight>(opp);
+    const SquareSet bDL = towards<DownLeft>(opp), bDR = towards<DownRight>(opp);
+    constexpr SquareSet not24 = ~bit(24);
+    const SquareSet freeUL = men & eUL & ~bDR, freeUR = men & eUR & ~bDL;
+    const SquareSet takenFromUL = (men & eUL & bDR) | (men & bUL & not24 & eDR);
+    const SquareSet takenFromUR = (men & eUR & bDL) | (men & bUR & not24 & eDL);
+    if (takenFromUL | takenFromUR) n -= 50 * (count(takenFromUL) + count(takenFromUR));
+    // UR neither empty nor a black man that threatens, nothing free on UL, both back squares empty.
+    const SquareSet bare = openDL & eDR & range(1, 34) & ~eUR & ~(bUR & not24) & ~freeUL;
+    if (bare) n -= 10 * count(bare);
+    n += 2 * (count(freeUL) + count(freeUR));
 
-        // Open front: both squares ahead free; a black man two rows ahead can come to attack.
-        if (t == 4 && s >= 16 && s <= 34) {
-            int f = 0;
-            if (!V::B(ul2))
-                n += 5;
-            else
-                ++f;
-            if (!V::B(ur2))
-                n += 5;
-            else
-                ++f;
-            if (f > 0 && V::B(s - 10) && V::e(dl) && V::e(dr)) {
-                n -= 5;
-                if (f == 2) n -= 15;
-            }
-        }
+    // Open front: both squares ahead free; a black man two rows ahead can come to attack.
+    const SquareSet front = freeUL & freeUR & range(16, 34);
+    if (front) {
+        const SquareSet bUL2 = towards<UpLeft>(bUL), bUR2 = towards<UpRight>(bUR);
+        n += 5 * (count(front & ~bUL2) + count(front & ~bUR2));
+        const SquareSet attacked = front & (bUL2 | bUR2) & twoRowsBehind(opp) & eDL & eDR;
+        if (attacked) n -= 5 * count(attacked) + 15 * count(attacked & bUL2 & bUR2);
     }
     return n;
 }
@@ -96,12 +126,14 @@ int manStructureHalf() {
 // ---------------------------------------------------------------------------------------------
 // Breakthrough: the men of one colour that run to promotion, as a gain for that colour.
 
+// The rules of the men on 6 to 25, one man each.
 template <bool M>
-int breakthroughHalf(bool ownToMove) {
+int runningMen(bool ownToMove) {
     using V = View<M>;
     const bool otm = ownToMove, ptm = !ownToMove;
     // "A black piece" is a man or a king in White's half; in Black's half only a white man counts.
-    auto bp = [](int s) { return V::at(s) == V::opp || (!M && V::at(s) == V::oppKing); };
+    const evalview::SquareSet blackPieces = M ? V::sets().opp : V::sets().opp | V::sets().oppKing;
+    auto bp = [blackPieces](int s) { return ((blackPieces >> s) & 1) != 0; };
     const bool noOppKing = !V::oppHasKing();
     int e = 0;
 
@@ -275,6 +307,20 @@ int breakthroughHalf(bool ownToMove) {
     }
     if (V::W(25) && V::allE(9, 10, 14, 19, 20, 15, 5, 4) && !V::B(24) && noOppKing) e += V::o(3) ? 10 : 45;
 
+    return e;
+}
+
+template <bool M>
+int breakthroughHalf(bool ownToMove) {
+    using V = View<M>;
+    const bool otm = ownToMove;
+    // "A black piece" is a man or a king in White's half; in Black's half only a white man counts.
+    const evalview::SquareSet blackPieces = M ? V::sets().opp : V::sets().opp | V::sets().oppKing;
+    auto bp = [blackPieces](int s) { return ((blackPieces >> s) & 1) != 0; };
+    // Every rule up to the man on 25 asks for a man of its own; most boards have none there.
+    constexpr evalview::SquareSet subjects = evalview::range(6, 17) | evalview::setOf(19, 20, 24, 25);
+    int e = (V::sets().own & subjects) ? runningMen<M>(ownToMove) : 0;
+
     // The right-hand corner road 20-15-10-4/5.
     if (V::allE(4, 5, 10, 15)) {
         if (V::W(20)) {
@@ -358,12 +404,14 @@ int outpostHalf(bool ownToMove) {
 
 }  // namespace
 
-int evalManStructure(Side side) {
+namespace evalterms {
+
+int manStructure(Side side) {
     const int n = clampTo(manStructureHalf<false>() - manStructureHalf<true>(), 70);
     return side == Black ? -n : n;
 }
 
-int evalBreakthrough(Side side) {
+int breakthrough(Side side) {
     const bool wtm = whiteIsToMove(side);
     int e = breakthroughHalf<false>(wtm) - breakthroughHalf<true>(!wtm);
     e = clampTo(2 * e, 120);
@@ -372,8 +420,25 @@ int evalBreakthrough(Side side) {
     return side == Black ? -e : e;
 }
 
-int evalOutposts(Side side) {
+int outposts(Side side) {
     const bool wtm = whiteIsToMove(side);
     const int c = clampTo(2 * (outpostHalf<false>(wtm) - outpostHalf<true>(!wtm)), 90);
     return side == Black ? -c : c;
+}
+
+}  // namespace evalterms
+
+int evalManStructure(Side side) {
+    evalview::loadBoardSets();
+    return evalterms::manStructure(side);
+}
+
+int evalBreakthrough(Side side) {
+    evalview::loadBoardSets();
+    return evalterms::breakthrough(side);
+}
+
+int evalOutposts(Side side) {
+    evalview::loadBoardSets();
+    return evalterms::outposts(side);
 }

@@ -36,3 +36,11 @@ int evalManStructure(Side side);
 int evalBreakthrough(Side side);
 // A man on the outpost 24 (for Black 27), -90..90, from side's point of view.
 int evalOutposts(Side side);
+
+// The same three terms on the square sets evalview::loadBoardSets last built from the board:
+// evaluate builds them once for all its terms.
+namespace evalterms {
+int manStructure(Side side);
+int breakthrough(Side side);
+int outposts(Side side);
+}  // namespace evalterms

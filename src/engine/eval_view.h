@@ -2,6 +2,10 @@
 // The board as one colour sees it, for the terms written once from White's side. In the mirrored
 // view square s stands for 51-s and the colours are swapped, so the same pattern code yields
 // Black's half. The board is symmetric under that turn: the neighbour tables serve both views.
+//
+// The terms test square sets (bit s for square s) rather than the board bytes: loadBoardSets
+// builds them once per evaluation for both views, so a pattern of any size is one mask test and
+// the mirrored view costs nothing per test.
 #include <cstdint>
 
 #include "engine/board.h"
@@ -18,31 +22,129 @@ constexpr MirrorTable makeMirror() {
 }
 inline constexpr MirrorTable mirror = makeMirror();
 
+using SquareSet = std::uint64_t;
+constexpr SquareSet bit(int s) { return SquareSet(1) << s; }
+constexpr SquareSet allSquares = ((SquareSet(1) << 51) - 1) & ~SquareSet(1);
+
+template <typename... S>
+constexpr SquareSet setOf(S... s) {
+    return (bit(s) | ...);
+}
+constexpr SquareSet range(int from, int to) {
+    SquareSet m = 0;
+    for (int s = from; s <= to; ++s) m |= bit(s);
+    return m;
+}
+
+// Without a popcount instruction in the baseline target, the library call costs more than this.
+constexpr int count(SquareSet x) {
+    x = x - ((x >> 1) & 0x5555555555555555ull);
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0full;
+    return int((x * 0x0101010101010101ull) >> 56);
+}
+
+// Square s to 51-s: the bits reversed and brought back to 1..50.
+constexpr SquareSet mirrored(SquareSet x) {
+    x = ((x >> 1) & 0x5555555555555555ull) | ((x & 0x5555555555555555ull) << 1);
+    x = ((x >> 2) & 0x3333333333333333ull) | ((x & 0x3333333333333333ull) << 2);
+    x = ((x >> 4) & 0x0f0f0f0f0f0f0f0full) | ((x & 0x0f0f0f0f0f0f0f0full) << 4);
+    x = ((x >> 8) & 0x00ff00ff00ff00ffull) | ((x & 0x00ff00ff00ff00ffull) << 8);
+    x = ((x >> 16) & 0x0000ffff0000ffffull) | ((x & 0x0000ffff0000ffffull) << 16);
+    x = (x >> 32) | (x << 32);
+    return x >> 12;
+}
+
+// The squares whose neighbour in direction D lies in x (a neighbour off the board never does).
+// Along a direction a square's neighbour is at one of two distances, by the parity of its row.
+struct NeighbourShift {
+    int near, far;             // distances (negative: toward square 1)
+    SquareSet nearAt, farAt;   // the squares whose neighbour lies at that distance
+};
+constexpr NeighbourShift makeShift(int d) {
+    NeighbourShift n{d <= UpRight ? -5 : 5, 0, 0, 0};
+    n.far = d == UpLeft ? -6 : d == UpRight ? -4 : d == DownLeft ? 4 : 6;
+    for (int s = 1; s <= 50; ++s) {
+        const int t = neighbours[d][s];
+        if (t == 0) continue;
+        if (t - s == n.near) n.nearAt |= bit(s);
+        if (t - s == n.far) n.farAt |= bit(s);
+    }
+    return n;
+}
+inline constexpr NeighbourShift shifts[4] = {makeShift(0), makeShift(1), makeShift(2), makeShift(3)};
+
+template <int D>
+constexpr SquareSet towards(SquareSet x) {
+    constexpr NeighbourShift n = shifts[D];
+    if constexpr (D <= UpRight)
+        return ((x << -n.near) & n.nearAt) | ((x << -n.far) & n.farAt);
+    else
+        return ((x >> n.near) & n.nearAt) | ((x >> n.far) & n.farAt);
+}
+// The squares whose square two rows straight ahead (s-10) lies in x.
+constexpr SquareSet twoRowsBehind(SquareSet x) { return (x << 10) & allSquares; }
+
+constexpr bool shiftsMatchTheNeighbourTable() {
+    for (int s = 1; s <= 50; ++s) {
+        const SquareSet one = bit(s);
+        const SquareSet got[4] = {towards<0>(one), towards<1>(one), towards<2>(one), towards<3>(one)};
+        for (int d = 0; d < 4; ++d) {
+            SquareSet want = 0;
+            for (int t = 1; t <= 50; ++t)
+                if (neighbours[d][t] == s) want |= bit(t);
+            if (got[d] != want) return false;
+        }
+    }
+    return true;
+}
+static_assert(shiftsMatchTheNeighbourTable());
+static_assert(mirrored(bit(1)) == bit(50) && mirrored(bit(24)) == bit(27) && mirrored(allSquares) == allSquares);
+
+// One colour's view: its men, the other colour's men and kings, the empty squares, all in the
+// view's numbering. Off the board (square 0) is in none of them, so it reads as occupied.
+struct Sets {
+    SquareSet own, opp, oppKing, empty;
+};
+// [0] White's view (the board as it is), [1] Black's (mirrored); set by loadBoardSets.
+extern Sets boardSets[2];
+// Fills boardSets from board.
+void loadBoardSets();
+
 template <bool Mirrored>
 struct View {
+    static const Sets& sets() { return boardSets[Mirrored]; }
+
     // W: a man of the colour the pattern favours; B: a man of the other colour.
-    static constexpr PieceCode own = Mirrored ? BlackMan : WhiteMan;
-    static constexpr PieceCode ownKing = Mirrored ? BlackKing : WhiteKing;
-    static constexpr PieceCode opp = Mirrored ? WhiteMan : BlackMan;
-    static constexpr PieceCode oppKing = Mirrored ? WhiteKing : BlackKing;
-
-    static int at(int s) { return board[Mirrored ? mirror.v[s] : s]; }
-    static bool W(int s) { return at(s) == own; }
-    static bool B(int s) { return at(s) == opp; }
-    static bool e(int s) { return at(s) == Empty; }
-    static bool o(int s) { return at(s) != Empty; }
+    static bool W(int s) { return (sets().own >> s) & 1; }
+    static bool B(int s) { return (sets().opp >> s) & 1; }
+    static bool e(int s) { return (sets().empty >> s) & 1; }
+    static bool o(int s) { return !e(s); }
 
     template <typename... S>
-    static bool allW(S... s) { return (W(s) && ...); }
+    static bool allW(S... s) {
+        const SquareSet m = setOf(s...);
+        return (sets().own & m) == m;
+    }
     template <typename... S>
-    static bool allB(S... s) { return (B(s) && ...); }
+    static bool allB(S... s) {
+        const SquareSet m = setOf(s...);
+        return (sets().opp & m) == m;
+    }
     template <typename... S>
-    static bool allE(S... s) { return (e(s) && ...); }
+    static bool allE(S... s) {
+        const SquareSet m = setOf(s...);
+        return (sets().empty & m) == m;
+    }
     template <typename... S>
-    static bool anyO(S... s) { return (o(s) || ...); }
+    static bool anyO(S... s) {
+        const SquareSet m = setOf(s...);
+        return (sets().empty & m) != m;
+    }
 
-    static int ownMen() { return pieceCount[own]; }
-    static bool oppHasKing() { return pieceCount[oppKing] != 0; }
+    // Men counted on the board itself; kings by pieceCount, as the terms were specified.
+    static int ownMenOnBoard() { return count(sets().own); }
+    static bool oppHasKing() { return pieceCount[Mirrored ? WhiteKing : BlackKing] != 0; }
 };
 
 }  // namespace evalview

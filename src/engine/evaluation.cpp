@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/eval_terms.h"
+#include "engine/eval_view.h"
 #include "engine/formations.h"
 #include "engine/makemove.h"
 #include "engine/movegen.h"
@@ -56,7 +57,9 @@ std::int16_t evaluateWith(Side side, int alpha, int beta, EvaluationTerms* terms
         return material;
     }
 
-    const int breakthrough = evalBreakthrough(side);
+    // The terms below test square sets; they are built once here for all of them.
+    evalview::loadBoardSets();
+    const int breakthrough = evalterms::breakthrough(side);
 
     // The tempo weight of the phase and formation in force, by the men now on the board.
     const int phaseSlot = men > t0 ? 0 : men > t1 ? 1 : men > t2 ? 2 : 3;
@@ -92,7 +95,7 @@ std::int16_t evaluateWith(Side side, int alpha, int beta, EvaluationTerms* terms
     d = clampTo(d, 85);
 
     if (pieces > 14) {
-        const int outposts = evalOutposts(side);
+        const int outposts = evalterms::outposts(side);
         d += outposts;
         if constexpr (Traced) terms->outposts = outposts;
     }
@@ -102,12 +105,12 @@ std::int16_t evaluateWith(Side side, int alpha, int beta, EvaluationTerms* terms
     if constexpr (Traced) terms->shots = shot;
     if (shot == 0) {
         if (gamePhase < 3) {
-            const int formations = evalFormations(side);
+            const int formations = evalterms::formations(side);
             d += formations;
             if constexpr (Traced) terms->formations = formations;
         }
         if (breakthrough > -9 && breakthrough < 9) {
-            const int structure = evalManStructure(side);
+            const int structure = evalterms::manStructure(side);
             d += structure;
             if constexpr (Traced) terms->manStructure = structure;
         }

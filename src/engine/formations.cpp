@@ -10,13 +10,6 @@ using evalview::View;
 
 namespace {
 
-template <bool M>
-int countMen() {
-    int n = 0;
-    for (int s = 1; s <= 50; ++s) n += board[s] == View<M>::own;
-    return n;
-}
-
 // The cut-off man on the left flank (White 36, 31 against a black man on 16). Black's version
 // departs from the mirror in two amounts, marked below.
 template <bool M>
@@ -266,10 +259,15 @@ int sharedItems(int whiteMen) {
 
 }  // namespace
 
-int evalFormations(Side side) {
+int evalterms::formations(Side side) {
     const bool wtm = whiteIsToMove(side);
-    const int whiteMen = countMen<false>(), blackMen = countMen<true>();
+    const int whiteMen = View<false>::ownMenOnBoard(), blackMen = View<true>::ownMenOnBoard();
     int m = sharedItems(whiteMen) + mirroredItems<false>(wtm, whiteMen) - mirroredItems<true>(!wtm, blackMen);
     m = std::clamp(2 * m, -80, 80);
     return side == Black ? -m : m;
+}
+
+int evalFormations(Side side) {
+    evalview::loadBoardSets();
+    return evalterms::formations(side);
 }

@@ -6,3 +6,8 @@
 
 // -80..80 and always even, from side's point of view. Reads board, currentPly and gamePhase.
 int evalFormations(Side side);
+
+// The same on the square sets evalview::loadBoardSets last built (evaluate builds them once).
+namespace evalterms {
+int formations(Side side);
+}  // namespace evalterms

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/eval_terms.h"
 #include "engine/formations.h"
@@ -990,6 +991,11 @@ protected:
             const int x = evaluate(c.side, w[0], w[1]);
             ASSERT_EQ(x, frozen::evaluation::evaluate(c.side, w[0], w[1]))
                 << "window " << w[0] << ".." << w[1] << " " << describe(squares, c);
+            EvaluationTerms tracedNow, tracedThen;
+            ASSERT_EQ(evaluateTerms(c.side, w[0], w[1], tracedNow), x);
+            frozen::evaluation::evaluateTerms(c.side, w[0], w[1], tracedThen);
+            ASSERT_EQ(tracedNow.earlyReturn, tracedThen.earlyReturn);
+            ASSERT_EQ(tracedNow.score, tracedThen.score);
         }
     }
 
@@ -1087,6 +1093,93 @@ TEST_F(EvaluationEquivalence, RandomGamesAndTheirNearMissesGiveTheSameTermsAndSc
     EXPECT_GT(reached.breakthrough, reached.cases / 10);
     EXPECT_GT(reached.outposts, reached.cases / 50);
     EXPECT_GT(reached.formations, reached.cases / 4);
+}
+
+// The squares that the larger patterns ask for (white men, black men, empty squares), planted on
+// random boards so that they and their near misses are met at all: random boards alone almost
+// never hold eight or more squares as a pattern wants them.
+struct Seed {
+    std::vector<int> w, b, e;
+};
+const Seed seeds[] = {
+    // Formations, the items of both colours.
+    {{42, 36}, {31, 27, 26}, {32, 38, 37, 41, 46, 47}},
+    {{27, 28, 31, 32, 36, 38, 26}, {7, 16, 18}, {1, 2, 21, 22}},
+    {{27, 28, 31, 32, 36, 38}, {7, 16, 18, 26, 17}, {1, 2, 21, 22}},
+    {{25, 35, 30}, {20, 24}, {15}},
+    {{33, 28, 27, 31}, {22, 17, 18}, {23, 21}},
+    {{28, 29, 32, 34}, {23, 18, 19}, {22, 24}},
+    {{22, 23, 27, 29}, {18, 12, 13}, {17, 19}},
+    {{32, 33, 37, 39}, {28, 23, 22}, {27, 29}},
+    {{33, 34, 38, 40}, {23, 29, 24}, {28, 30}},
+    {{33, 27, 30, 31, 35}, {22, 24, 18, 19}, {23, 28, 29, 25}},
+    {{31, 34, 36, 38, 40}, {27, 29, 22, 23}, {28, 32, 33}},
+    {{30, 21, 28, 24, 26}, {17, 19, 12, 13}, {18, 22, 23}},
+    {{29, 27, 22, 25}, {18, 20, 13, 14}, {24, 19, 23}},
+    {{29, 26, 32, 34}, {21, 23, 17, 18}, {22, 27, 28}},
+    {{36, 31, 27}, {16, 22}, {21}},
+    {{36, 31, 27, 26}, {16, 22, 17}, {21}},
+    {{36, 31, 26}, {16, 18}, {21, 22, 13}},
+    {{36, 31, 26}, {16, 28}, {21, 22, 33}},
+    {{36, 31, 27}, {16, 18}, {21, 22, 26, 17, 13}},
+    {{33}, {22, 24}, {17, 20, 28, 29}},
+    {{26, 27, 32}, {21, 17, 16}, {22}},
+    {{35, 30}, {19, 20}, {24, 15}},
+    {{35, 30, 34, 39}, {19, 20, 29}, {24}},
+    {{25, 24, 29}, {20, 14, 15}, {19}},
+    {{25, 30, 35}, {14, 15, 19, 29}, {20, 24}},
+    {{25, 33, 29}, {20, 14, 24}, {}},
+    {{25, 33, 28, 35}, {20, 14, 24, 19, 23}, {4, 5, 10, 29}},
+    {{45, 40}, {}, {}},
+    {{40, 34}, {}, {45, 50}},
+    {{29, 33, 38}, {24}, {}},
+    {{29, 34, 40}, {}, {23, 24}},
+    {{30, 35, 33}, {24, 19}, {23}},
+    {{27, 28, 32, 37, 38}, {}, {22}},
+    {{40, 45, 34, 35}, {25, 33}, {30, 29, 38}},
+    {{40, 45, 34}, {25, 23}, {30, 29, 24}},
+    {{40, 45, 35}, {25, 24}, {30, 29, 34, 20}},
+    {{16, 21, 26}, {12, 11, 22}, {17}},
+    {{16, 21, 26}, {12, 17}, {11, 6, 7, 1, 22, 27, 28}},
+    {{16, 21, 26}, {12, 17, 11, 7}, {}},
+    // Formations, the items counted once.
+    {{29, 15}, {22, 36}, {}},
+    {{28, 32, 37, 33, 39}, {}, {23, 22}},
+    {{}, {23, 19, 14, 18, 12}, {28, 29}},
+    {{28, 29, 33, 38, 39}, {}, {23}},
+    {{15, 20, 25}, {9}, {4, 5, 10, 23, 24}},
+    {{42}, {36, 31, 26}, {47, 46, 41, 28, 27}},
+    // The outpost.
+    {{24, 29, 33}, {15, 14, 13}, {30, 19, 20, 9, 18}},
+    {{24, 29, 33}, {15, 14, 13, 25}, {30, 19, 20, 9, 18, 35, 40, 45, 44}},
+    {{24, 32}, {22}, {30, 28, 29, 33}},
+    {{24}, {13, 8, 2}, {30}},
+    // Breakthroughs on the right-hand corner.
+    {{14, 15}, {4}, {5, 10, 9}},
+    {{20, 25}, {}, {4, 5, 10, 19}},
+};
+
+TEST_F(EvaluationEquivalence, PlantedPatternsAndTheirNearMissesGiveTheSameTermsAndScores) {
+    std::mt19937 rng(4);
+    Reached reached;
+    for (int n = 0; n < 16000; ++n) {
+        const Seed& seed = seeds[n % std::size(seeds)];
+        std::uint8_t squares[51];
+        randomPosition(rng, squares);
+        // White's pattern as it is, or Black's: mirrored squares, colours swapped.
+        const bool mirror = rng() % 2;
+        const auto at = [mirror](int s) { return mirror ? 51 - s : s; };
+        for (int s : seed.w) squares[at(s)] = mirror ? BlackMan : WhiteMan;
+        for (int s : seed.b) squares[at(s)] = mirror ? WhiteMan : BlackMan;
+        for (int s : seed.e) squares[at(s)] = Empty;
+        if (rng() % 2) perturb(rng, squares);
+        Context c = randomContext(rng, int(rng() % 51));
+        if (rng() % 2) c.phase = int(rng() % 3);
+        compare(squares, c, rng, reached);
+        if (HasFailure()) return;
+    }
+    EXPECT_GT(reached.formations, reached.cases / 2);
+    EXPECT_GT(reached.outposts, reached.cases / 50);
 }
 
 TEST_F(EvaluationEquivalence, OtherParameterTablesGiveTheSameScores) {
