@@ -1,0 +1,423 @@
+#include "game/text_import.h"
+
+#include <QByteArray>
+#include <QString>
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+#include "boardview/board2d.h"
+#include "boardview/position_setup.h"
+#include "engine/board.h"
+#include "game/game_generation.h"
+#include "game/game_state.h"
+#include "game/gamefile.h"
+#include "game/record.h"
+#include "game/text_export.h"
+#include "platform/application.h"
+#include "platform/services.h"
+
+std::int32_t importFrom[maxImportedHalfMoves];
+std::int32_t importTo[maxImportedHalfMoves];
+std::int32_t importMoveCount = 0;
+std::int32_t gameChoice = 0;
+std::string importWhiteName, importBlackName;
+bool importHasHeader = true;
+bool importHasTag = false;
+
+const char algebraicSquareNames[33][3] = {
+    "",   "B8", "D8", "F8", "H8", "A7", "C7", "E7", "G7", "B6", "D6", "F6", "H6", "A5", "C5", "E5", "G5",
+    "B4", "D4", "F4", "H4", "A3", "C3", "E3", "G3", "B2", "D2", "F2", "H2", "A1", "C1", "E1", "G1"};
+
+int squareFromDigits(char tens, char units) {
+    if (tens == ' ') tens = '0';
+    if (tens < '0' || tens > '9' || units < '0' || units > '9') return 0;
+    const int s = (tens - '0') * 10 + (units - '0');
+    return s >= 1 && s <= 50 ? s : 0;
+}
+
+int squareFromAlgebraic(char file, char rank) {
+    for (int s = 1; s <= 32; ++s)
+        if (algebraicSquareNames[s][0] == file && algebraicSquareNames[s][1] == rank) return s;
+    return 0;
+}
+
+std::optional<std::string> textOfFile(std::span<const std::uint8_t> bytes) {
+    bytes = bytes.first(std::min(bytes.size(), importBufferSize));
+    std::size_t n = 0;
+    while (n < bytes.size() && bytes[n] != 0) ++n;
+    // The text ends at its first zero byte; anything but zeros after it is no text file.
+    for (std::size_t i = n; i < bytes.size(); ++i)
+        if (bytes[i] != 0) return std::nullopt;
+    std::string text;
+    text.reserve(n + n / 8);
+    bool blank = true;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint8_t c = bytes[i];
+        if (c == '\r' || c == '\n') {
+            // Every line end read (CR LF, LF, CR) becomes CR LF: the reading below finds lines
+            // and games by their carriage returns.
+            if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n') ++i;
+            text += "\r\n";
+            continue;
+        }
+        if ((c < 0x20 && c != '\t') || c == 0x7F) return std::nullopt;
+        if (c != ' ' && c != '\t') blank = false;
+        text += char(c);
+    }
+    if (blank) return std::nullopt;
+    return text;
+}
+
+namespace {
+// The bytes of one game, read at any place: 0 outside it, so positional reads never run off.
+struct GameText {
+    const std::string& text;
+    std::ptrdiff_t start, end;
+    char at(std::ptrdiff_t i) const { return i >= start && i < end ? text[std::size_t(i)] : '\0'; }
+    bool moveNumberOne(std::ptrdiff_t i) const { return at(i) == '1' && at(i + 1) == '.'; }
+    std::ptrdiff_t find(char c, std::ptrdiff_t from) const {
+        for (std::ptrdiff_t i = std::max(from, start); i < end; ++i)
+            if (text[std::size_t(i)] == c) return i;
+        return -1;
+    }
+};
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// A name as the record holds it: valid UTF-8, no blanks around it, at most 19 bytes.
+std::string cleanName(std::string raw) {
+    std::replace(raw.begin(), raw.end(), '\t', ' ');
+    const QByteArray valid = QString::fromUtf8(raw.data(), qsizetype(raw.size())).trimmed().toUtf8();
+    return QString::fromUtf8(QByteArray::fromStdString(fitNameField(valid.toStdString()))).trimmed().toStdString();
+}
+
+// The first carriage return at or after `from` that ends a game: followed two characters further
+// on by another (an empty line) or three further on (a line of one character).
+std::size_t findSeparator(const std::string& text, std::size_t from) {
+    const GameText t{text, 0, std::ptrdiff_t(text.size())};
+    for (std::size_t i = from; i < text.size(); ++i)
+        if (text[i] == '\r' && (t.at(std::ptrdiff_t(i) + 2) == '\r' || t.at(std::ptrdiff_t(i) + 3) == '\r'))
+            return i;
+    return text.size();
+}
+
+struct Header {
+    std::string white, black;
+    bool present = true;
+    std::ptrdiff_t firstPoint = -1;  // the point of the first move number; -1 when none
+};
+
+Header readHeader(const GameText& t) {
+    Header h;
+    std::ptrdiff_t q = t.start;
+    // A game that starts with its moves has no names.
+    std::ptrdiff_t r = q;
+    while (t.at(r) >= '0' && t.at(r) <= '9') ++r;
+    if (r > q && t.at(r) == '.') {
+        h.present = false;
+        h.firstPoint = r;
+        return h;
+    }
+    auto nameEnd = [&](std::ptrdiff_t i) {
+        const char c = t.at(i);
+        return i >= t.end || c == '-' || c == '\r' || t.moveNumberOne(i);
+    };
+    const std::ptrdiff_t w0 = q;
+    while (!nameEnd(q)) ++q;
+    h.white = t.text.substr(std::size_t(w0), std::size_t(q - w0));
+    // Black's name follows White's "-"; a header line without one names White only.
+    if (t.at(q) == '-') {
+        const std::ptrdiff_t b0 = ++q;
+        while (!nameEnd(q)) ++q;
+        std::string black = t.text.substr(std::size_t(b0), std::size_t(q - b0));
+        // The result the export writes after the names ("  2-0") is not part of Black's name.
+        if (t.at(q) == '-' && t.at(q + 1) >= '0' && t.at(q + 1) <= '9' && black.size() >= 2 &&
+            black.back() >= '0' && black.back() <= '9' && black[black.size() - 2] == ' ')
+            black.pop_back();
+        h.black = black;
+    }
+    h.white = cleanName(h.white);
+    h.black = cleanName(h.black);
+    while (q < t.end && t.at(q) != '\r' && !t.moveNumberOne(q)) ++q;
+    h.firstPoint = t.find('.', q);
+    return h;
+}
+
+bool carriesTag(const GameText& t) {
+    const std::string_view body(t.text.data() + t.start, std::size_t(t.end - t.start));
+    const std::string_view tag = textGameTag;
+    for (std::size_t at = body.find(tag); at != std::string_view::npos; at = body.find(tag, at + 1)) {
+        const bool lineStart = at == 0 || body[at - 1] == '\n';
+        const std::size_t after = at + tag.size();
+        if (lineStart && (after == body.size() || body[after] == '\r')) return true;
+    }
+    return false;
+}
+
+// A half-move's squares at the place of its from-square; `extra` grows by 3 for every landing
+// square written on the way, and `dashAt` is where the first such "-" would be.
+void readHalfMove(const GameText& t, std::ptrdiff_t fromAt, std::ptrdiff_t dashAt, std::ptrdiff_t& extra,
+                  std::int32_t& from, std::int32_t& to) {
+    const std::ptrdiff_t e0 = extra;
+    from = squareFromDigits(t.at(fromAt), t.at(fromAt + 1));
+    to = squareFromDigits(t.at(fromAt + 3), t.at(fromAt + 4));
+    if (from && to) return;
+    const int byName = squareFromAlgebraic(t.at(fromAt), t.at(fromAt + 1));
+    while (t.at(dashAt + (extra - e0)) == '-') extra += 3;
+    const std::ptrdiff_t shift = extra - e0;
+    const int toByName = squareFromAlgebraic(t.at(fromAt + 3 + shift), t.at(fromAt + 4 + shift));
+    if (byName) from = byName;
+    if (toByName) to = toByName;
+}
+}  // namespace
+
+std::vector<TextGameSpan> listTextGames(const std::string& text) {
+    std::vector<TextGameSpan> games;
+    std::size_t start = 0;
+    while (games.size() < std::size_t(maxListedGames)) {
+        while (start < text.size() && isBlank(text[start])) ++start;
+        if (start >= text.size()) break;
+        TextGameSpan g;
+        g.start = start;
+        g.end = findSeparator(text, start);
+        const Header h = readHeader(GameText{text, std::ptrdiff_t(g.start), std::ptrdiff_t(g.end)});
+        g.white = h.white;
+        g.black = h.black;
+        games.push_back(g);
+        if (g.end >= text.size()) break;
+        // The next game starts after the separating line.
+        const std::size_t next = g.end + (g.end + 2 < text.size() && text[g.end + 2] == '\r' ? 4 : 5);
+        if (next >= text.size()) break;
+        if (text[next] == ' ' && next + 1 < text.size() && text[next + 1] == ' ') break;
+        start = next;
+    }
+    return games;
+}
+
+std::string gameListLine(int number, const std::string& white, const std::string& black) {
+    // The column counts characters, not bytes; names are joined, never used as a pattern.
+    return (QString("%1:").arg(number, 2) + QString::fromStdString(white).leftJustified(20) +
+            QString::fromStdString(black))
+        .toStdString();
+}
+
+TextGame readTextGame(const std::string& text, const TextGameSpan& game) {
+    TextGame g;
+    const std::size_t end = std::min(game.end, text.size());
+    const GameText t{text, std::ptrdiff_t(std::min(game.start, end)), std::ptrdiff_t(end)};
+    const Header h = readHeader(t);
+    g.white = h.white;
+    g.black = h.black;
+    g.hasHeader = h.present;
+    g.hasTag = carriesTag(t);
+    std::ptrdiff_t p = h.firstPoint;
+    if (p >= 0 && t.at(p + 1) == ' ') ++p;
+    int k = 0;
+    while (p >= 0 && k < maxImportedHalfMoves) {
+        if (t.at(p + 1) == ' ') ++p;
+        // A one-digit from-square is read with the blank before it.
+        if (t.at(p + 2) == '-' || t.at(p + 2) == 'x') --p;
+        std::ptrdiff_t e = 0;
+        readHalfMove(t, p + 1, p + 6, e, g.from[k], g.to[k]);
+        readHalfMove(t, p + e + 7, p + e + 12, e, g.from[k + 1], g.to[k + 1]);
+        k += 2;
+        p = t.find('.', p + e + 1);
+    }
+    g.moveCount = k;
+    return g;
+}
+
+// The piece leaves first, so a king's capture that ends on its own square keeps the king.
+void playImportedMove(std::uint8_t* squares, const Move& m) {
+    int piece = squares[m.from];
+    squares[m.from] = Empty;
+    for (int c = 0; c < m.captureCount && c < maxCaptures; ++c) squares[m.captured[c]] = Empty;
+    if (piece == WhiteMan && m.to <= 5) piece = WhiteKing;
+    if (piece == BlackMan && m.to >= 46) piece = BlackKing;
+    squares[m.to] = std::uint8_t(piece);
+}
+
+namespace {
+void putStartPosition() {
+    board[0] = OffBoard;
+    for (int s = 1; s <= 50; ++s) board[s] = Empty;
+    for (int s = 1; s <= 20; ++s) board[s] = BlackMan;
+    for (int s = 31; s <= 50; ++s) board[s] = WhiteMan;
+}
+}  // namespace
+
+std::optional<std::vector<Move>> replayMoves(const TextGame& game) {
+    std::uint8_t savedBoard[51];
+    std::memcpy(savedBoard, board, sizeof savedBoard);
+    const Side savedSide = sideToMove;
+    putStartPosition();
+    Side side = White;
+    std::vector<Move> played;
+    bool refused = false;
+    const int count = std::clamp(game.moveCount, 0, maxImportedHalfMoves);
+    for (int j = 0; j < count && !refused; ++j) {
+        const int from = game.from[j], to = game.to[j];
+        if (from == 0 && to == 0) continue;  // nothing written here
+        const int n = std::min(generateLegalMoves(side), maxMovesPerList);
+        const Move* match = nullptr;
+        for (int i = 0; i < n && !match; ++i)
+            if (moveLists[1][i].from == from && moveLists[1][i].to == to) match = &moveLists[1][i];
+        if (!match) {
+            // The rest would be read for the wrong side: the file does not hold this game.
+            refused = true;
+            break;
+        }
+        played.push_back(*match);
+        playImportedMove(board, *match);
+        side = side == White ? Black : White;
+    }
+    std::memcpy(board, savedBoard, sizeof savedBoard);
+    sideToMove = savedSide;
+    if (refused || (played.empty() && !game.hasTag)) return std::nullopt;
+    return played;
+}
+
+SOLVAGEN_HANDLER(ListBox16Click) {
+    (void)sender;
+    gameChoice = form->find<TListBox>("ListBox16")->ItemIndex();
+}
+
+SOLVAGEN_HANDLER(ListeCancelClick) {
+    (void)form;
+    (void)sender;
+    gameChoice = gameChoiceCancelled;
+}
+
+namespace {
+std::optional<std::vector<std::uint8_t>> readFirstBytes(const std::filesystem::path& path) {
+    std::error_code ec;
+    // A folder, a device or a pipe is no game file (and a pipe could keep the read waiting).
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<std::uint8_t> bytes(importBufferSize);
+    in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (in.bad()) return std::nullopt;
+    bytes.resize(std::size_t(in.gcount()));
+    return bytes;
+}
+
+// Waits for ListeOK or ListeCancel, handling the window's messages meanwhile. A quit, the end
+// of the application or the panel hidden by someone else ends the wait as a cancel.
+void waitForGameChoice(TForm1* form, TPanel* panel) {
+    form->find<TButton>("ListeOK")->OnClick = [form](TObject* s) { ListBox16Click(form, s); };
+    form->find<TButton>("ListeCancel")->OnClick = [form](TObject* s) { ListeCancelClick(form, s); };
+    panel->Show();
+    panel->BringToFront();
+    gameChoice = gameChoiceWaiting;
+    while (gameChoice >= gameChoiceWaiting) {
+        if (quitRequested || (Application && Application->Terminated()) || !panel->Visible()) {
+            gameChoice = gameChoiceCancelled;
+            break;
+        }
+        services().processMessages(true);
+    }
+    panel->Hide();
+}
+
+bool waiting = false;
+}  // namespace
+
+bool importTextGames(TForm1* form, const std::filesystem::path& path) {
+    gameChoice = 0;
+    const auto bytes = readFirstBytes(path);
+    const auto text = bytes ? textOfFile(*bytes) : std::nullopt;
+    if (!text) {
+        showError(cannotOpenFileText);
+        return false;
+    }
+    const std::vector<TextGameSpan> games = listTextGames(*text);
+    TListBox* list = form->find<TListBox>("ListBox16");
+    list->Clear();
+    for (std::size_t i = 0; i < games.size(); ++i)
+        list->Add(QString::fromStdString(gameListLine(int(i) + 1, games[i].white, games[i].black)));
+    if (games.empty()) {
+        showError(cannotOpenFileText);
+        return false;
+    }
+    if (games.size() >= 2) {
+        // One choice at a time: the menu item chosen again meanwhile does nothing.
+        if (waiting) return false;
+        waiting = true;
+        waitForGameChoice(form, form->panel("Panel2"));
+        waiting = false;
+        if (gameChoice < 0 || gameChoice >= int(games.size())) return false;
+    }
+    // Handlers run by the pump below cannot change the game chosen.
+    const std::size_t chosen = std::size_t(gameChoice);
+    if (games.size() >= 2) {
+        services().processMessages(false);
+        if (quitRequested) return false;
+    }
+    const TextGame game = readTextGame(*text, games[chosen]);
+    importWhiteName = game.white;
+    importBlackName = game.black;
+    importHasHeader = game.hasHeader;
+    importHasTag = game.hasTag;
+    std::memcpy(importFrom, game.from, sizeof importFrom);
+    std::memcpy(importTo, game.to, sizeof importTo);
+    importMoveCount = game.moveCount;
+    return true;
+}
+
+SOLVAGEN_HANDLER(Ouvrirunfichiertexte1Click) {
+    if (waiting) return;
+    TOpenDialog& dialog = *form->OpenDialog1;
+    dialog.FileName = "*.txt";
+    dialog.Filter = textImportFilter;
+    if (!dialog.Execute()) return;
+    if (!importTextGames(form, std::filesystem::path(dialog.FileName.toStdString()))) {
+        services().processMessages(false);
+        return;
+    }
+    TextGame game;
+    game.hasTag = importHasTag;
+    game.moveCount = importMoveCount;
+    std::memcpy(game.from, importFrom, sizeof game.from);
+    std::memcpy(game.to, importTo, sizeof game.to);
+    const auto moves = replayMoves(game);
+    if (!moves) {
+        showError(cannotOpenFileText);
+        return;
+    }
+
+    // A game that starts with its moves keeps the names in force.
+    if (importHasHeader) {
+        whiteName = importWhiteName;
+        blackName = importBlackName;
+        const QString black = QString::fromStdString(blackName), white = QString::fromStdString(whiteName);
+        form->label("Nom_noir")->setCaption(black);
+        form->panel("N3D")->setCaption(black);
+        form->label("Nom_blanc")->setCaption(white);
+        form->panel("B3D")->setCaption(white);
+    }
+    remplir(form, sender);
+    sideToMove = White;
+    moveNumber = 0;
+    form->ListBox1->Clear();
+    for (const Move& m : *moves) {
+        playImportedMove(board, m);
+        drawSquare(form, m.to, board[m.to]);
+        if (m.from != m.to) drawSquare(form, m.from, Empty);
+        for (int c = 0; c < m.captureCount && c < maxCaptures; ++c) drawSquare(form, m.captured[c], Empty);
+        ++moveNumber;
+        maxPly = moveNumber;
+        lastMove[0] = m.from;
+        lastMove[1] = m.to;
+        maxCaptureCount = m.captureCount;
+        storeGameRecordEntry();
+        listMove(*form->ListBox1, m.to);
+        sideToMove = sideToMove == White ? Black : White;
+    }
+    std::memcpy(boardSnapshot, board, sizeof boardSnapshot);
+    sideAfterLastMove = sideToMove;
+    showPieceCounts(form);
+    noteGameChanged();
+}

@@ -1,0 +1,570 @@
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <random>
+
+#include "game/text_export.h"
+#include "game/text_import.h"
+#include "text_export_fixture.h"
+
+namespace {
+const std::filesystem::path fixtures = std::filesystem::path(TEST_SOURCE_DIR) / "tests/game/fixtures/text";
+
+// Everything of the game in play that an import replaces.
+struct ShownGame {
+    std::vector<std::uint8_t> record;
+    int ply, plies;
+    Side side;
+    std::vector<std::uint8_t> shown;
+    QStringList listing;
+    std::string white, black;
+    QString captions[4];
+    std::uint32_t generation;
+
+    explicit ShownGame(TForm1* f)
+        : record(reinterpret_cast<const std::uint8_t*>(gameRecordArea),
+                 reinterpret_cast<const std::uint8_t*>(gameRecordArea) + sizeof gameRecordArea),
+          ply(moveNumber),
+          plies(maxPly),
+          side(sideToMove),
+          shown(boardSnapshot, boardSnapshot + 51),
+          listing(f->ListBox1->ItemsList()),
+          white(whiteName),
+          black(blackName),
+          captions{f->label("Nom_blanc")->Caption(), f->label("Nom_noir")->Caption(), f->panel("B3D")->Caption(),
+                   f->panel("N3D")->Caption()},
+          generation(gameGeneration) {}
+    bool operator==(const ShownGame&) const = default;
+};
+
+void expectSameEntry(const GameRecordEntry& want, const GameRecordEntry& got, int ply) {
+    EXPECT_EQ(0, std::memcmp(want.squares, got.squares, sizeof want.squares)) << "ply " << ply;
+    EXPECT_EQ(want.captureCount, got.captureCount) << "ply " << ply;
+    EXPECT_EQ(want.from, got.from) << "ply " << ply;
+    EXPECT_EQ(want.to, got.to) << "ply " << ply;
+    EXPECT_EQ(want.whiteClock, got.whiteClock) << "ply " << ply;
+    EXPECT_EQ(want.blackClock, got.blackClock) << "ply " << ply;
+    EXPECT_EQ(nameFromField(want.whiteName), nameFromField(got.whiteName)) << "ply " << ply;
+    EXPECT_EQ(nameFromField(want.blackName), nameFromField(got.blackName)) << "ply " << ply;
+}
+
+template <std::size_t N>
+std::string bytesOf(const char (&s)[N]) {
+    return std::string(s, N - 1);
+}
+
+std::string listLine(const char* number, const std::string& white, const std::string& black) {
+    return number + white + std::string(20 - QString::fromStdString(white).size(), ' ') + black;
+}
+
+std::string replaced(std::string s, const std::string& from, const std::string& to) {
+    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
+    return s;
+}
+
+struct TextImport : TextFileFixture {
+    std::filesystem::path file() const { return dir / "partie.txt"; }
+    void importFile(const std::filesystem::path& p) {
+        svc.dialogAnswers.push_back(p);
+        endWaitFallback();
+        Ouvrirunfichiertexte1Click(f, nullptr);
+        svc.input.clear();
+    }
+    void importText(const std::string& bytes) {
+        writeText(file(), bytes);
+        importFile(file());
+    }
+    // A game other than those of the files, in play before the import.
+    void otherGameInPlay() {
+        whiteName = "Inconnu";
+        blackName = "Solvagen";
+        playGame({{33, 28}, {18, 22}, {39, 33}});
+        showNames("Inconnu", "Solvagen");
+        f->panel("B3D")->setCaption("Inconnu");
+        f->panel("N3D")->setCaption("Solvagen");
+    }
+    // Game A as the record and listing hold it after it has been played, for comparing.
+    std::vector<GameRecordEntry> gameARecord(QStringList& listing) {
+        whiteName = "Alpha";
+        blackName = "Beta";
+        playGame(gameA);
+        listing = f->ListBox1->ItemsList();
+        return {gameRecordArea, gameRecordArea + 15};
+    }
+    void expectGameA(const std::vector<GameRecordEntry>& record, const QStringList& listing) {
+        ASSERT_EQ(14, maxPly);
+        EXPECT_EQ(14, moveNumber);
+        EXPECT_EQ(White, sideToMove);
+        EXPECT_EQ(White, sideAfterLastMove);
+        for (int k = 0; k <= 14; ++k) expectSameEntry(record[std::size_t(k)], gameRecordArea[k], k);
+        EXPECT_EQ(0, std::memcmp(boardSnapshot + 1, record[14].squares, 50));
+        EXPECT_EQ(listing, f->ListBox1->ItemsList());
+    }
+    // Ends a wait the scripted input failed to end, so a fault fails the test instead of hanging.
+    bool fallbackUsed = false;
+    void endWaitFallback() {
+        svc.input.push_back([this] {
+            if (panel2()->Visible()) {
+                fallbackUsed = true;
+                gameChoice = gameChoiceCancelled;
+            }
+        });
+    }
+    void TearDown() override {
+        EXPECT_FALSE(fallbackUsed) << "a wait for the game list did not end";
+        svc.input.clear();
+        quitRequested = 0;
+        TextFileFixture::TearDown();
+    }
+    TPanel* panel2() const { return f->panel("Panel2"); }
+    void clickButton(const char* name) { f->find<TButton>(name)->userClick(); }
+};
+}  // namespace
+
+TEST_F(TextImport, ExportedGameReadsBackAsTheSameRecord) {
+    QStringList listing;
+    const auto record = gameARecord(listing);
+    showNames("Alpha", "Beta");
+    lastResult = whiteWon;
+    svc.dialogAnswers.push_back(file());
+    Crerunfichiertexte1Click(f, nullptr);
+    ASSERT_EQ(gameAText, fileText(file()));
+
+    otherGameInPlay();
+    const std::uint32_t generation = gameGeneration;
+    importFile(file());
+    EXPECT_TRUE(svc.boxes.empty());
+    ASSERT_EQ(2u, svc.dialogs.size());
+    EXPECT_FALSE(svc.dialogs[1].save);
+    EXPECT_EQ(QString(textImportFilter), svc.dialogs[1].filter);
+    EXPECT_EQ(QString("*.txt"), svc.dialogs[1].fileName);
+    expectGameA(record, listing);
+    // The result after the names is not read into Black's name, nor into lastResult.
+    EXPECT_EQ("Alpha", whiteName);
+    EXPECT_EQ("Beta", blackName);
+    EXPECT_EQ(QString("Alpha"), f->label("Nom_blanc")->Caption());
+    EXPECT_EQ(QString("Beta"), f->label("Nom_noir")->Caption());
+    EXPECT_EQ(QString("Alpha"), f->panel("B3D")->Caption());
+    EXPECT_EQ(QString("Beta"), f->panel("N3D")->Caption());
+    EXPECT_EQ(whiteWon, lastResult);
+    EXPECT_GT(gameGeneration, generation);
+    EXPECT_FALSE(panel2()->Visible());
+    EXPECT_EQ(1, f->find<TListBox>("ListBox16")->Count());
+
+    // Exported again, the game gives the same text: the names do not grow at each round.
+    svc.dialogAnswers.push_back(dir / "again.txt");
+    Crerunfichiertexte1Click(f, nullptr);
+    EXPECT_EQ(gameAText, fileText(dir / "again.txt"));
+
+    // Navigation steps through the imported game with the header's names.
+    reprise(f, nullptr);
+    EXPECT_EQ(13, moveNumber);
+    EXPECT_EQ(0, std::memcmp(boardSnapshot + 1, record[13].squares, 50));
+    EXPECT_EQ(QString("Beta"), f->label("Nom_noir")->Caption());
+    avancer(f, nullptr);
+    EXPECT_EQ(14, moveNumber);
+    EXPECT_EQ("Alpha", whiteName);
+}
+
+TEST_F(TextImport, ReadingPlacesOfTheFormat) {
+    using Pairs = std::vector<std::pair<int, int>>;
+    const struct {
+        const char* what;
+        std::string text;
+        std::string white, black;
+        Pairs halves;
+        bool header = true;
+    } cases[] = {
+        {"export", gameAText, "Alpha", "Beta", {{32, 28}, {19, 24}, {31, 26}, {18, 23}, {28, 30}}},
+        {"no result", "Alpha-Beta \r\nSolvagen144\r\n 1.32-28 19-24  \r\n", "Alpha", "Beta", {{32, 28}, {19, 24}}},
+        {"draw", "Alpha-Beta  1-1\r\n 1.32-28 19-24", "Alpha", "Beta", {{32, 28}, {19, 24}}},
+        {"blank before a one-digit square", "A-B\r\n 1. 5-10 20-25", "A", "B", {{5, 10}, {20, 25}}},
+        {"one-digit square without the blank", "A-B\r\n 1.5-10 20-25", "A", "B", {{0, 10}, {20, 25}}},
+        {"capture with x", "A-B\r\n 1.28x10 19-23", "A", "B", {{28, 10}, {19, 23}}},
+        {"algebraic", "A-B\r\n1.C3-D4 F6-E5", "A", "B", {{22, 18}, {11, 15}}},
+        {"landing squares passed over", "A-B\r\n1.A3-C5-E7 B6-A5", "A", "B", {{21, 7}, {9, 13}}},
+        {"white alone at the end", "A-B\r\n 1.32-28 19-24   2.31-26", "A", "B", {{32, 28}, {19, 24}, {31, 26}, {0, 0}}},
+        {"moves on the header line", "A-B 1.32-28 19-24", "A", "B", {{32, 28}, {19, 24}}},
+        {"no black name", "Alpha\r\n 1.32-28 19-24", "Alpha", "", {{32, 28}, {19, 24}}},
+        {"names cut at 19 bytes", "ABCDEFGHIJKLMNOPQRSTUVWXYZ-abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRS",
+         "abcdefghijklmnopqrs", {}},
+        {"cut before a character that would not fit",
+         "\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89-B",
+         "\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89", "B", {}},
+        {"moves only", "1. 32-28 19-24 2. 31-26 18-23 3. 28x30", "", "",
+         {{32, 28}, {19, 24}, {31, 26}, {18, 23}, {28, 30}, {0, 0}}, false},
+    };
+    for (const auto& c : cases) {
+        const auto text = textOfFile({reinterpret_cast<const std::uint8_t*>(c.text.data()), c.text.size()});
+        ASSERT_TRUE(text) << c.what;
+        const auto games = listTextGames(*text);
+        ASSERT_EQ(1u, games.size()) << c.what;
+        const TextGame g = readTextGame(*text, games[0]);
+        EXPECT_EQ(c.white, g.white) << c.what;
+        EXPECT_EQ(c.black, g.black) << c.what;
+        EXPECT_EQ(c.header, g.hasHeader) << c.what;
+        ASSERT_GE(g.moveCount, int(c.halves.size())) << c.what;
+        EXPECT_EQ(0, g.moveCount % 2) << c.what;
+        for (std::size_t k = 0; k < c.halves.size(); ++k)
+            EXPECT_EQ(c.halves[k], std::make_pair(int(g.from[k]), int(g.to[k]))) << c.what << " half " << k;
+    }
+    EXPECT_EQ(listLine(" 1:", "Alpha", "Beta"), gameListLine(1, "Alpha", "Beta"));
+    EXPECT_EQ("12:\xC3\x89lan" + std::string(16, ' ') + "Beta", gameListLine(12, "\xC3\x89lan", "Beta"));
+    EXPECT_EQ(listLine(" 3:", "%3", "%1"), gameListLine(3, "%3", "%1"));
+    EXPECT_EQ(1, squareFromDigits(' ', '1'));
+    EXPECT_EQ(0, squareFromDigits('0', '0'));
+    EXPECT_EQ(0, squareFromDigits('5', '1'));
+    EXPECT_EQ(32, squareFromAlgebraic('G', '1'));
+    EXPECT_EQ(0, squareFromAlgebraic('g', '1'));
+}
+
+TEST_F(TextImport, AtMost250HalfMovesAreRead) {
+    std::string text = "A-B\r\n";
+    for (int n = 1; n <= 200; ++n) text += " " + std::to_string(n) + ".32-28 19-23  ";
+    const auto t = textOfFile({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    ASSERT_TRUE(t);
+    const TextGame g = readTextGame(*t, listTextGames(*t)[0]);
+    EXPECT_EQ(maxImportedHalfMoves, g.moveCount);
+    EXPECT_EQ(32, g.from[248]);
+    EXPECT_EQ(23, g.to[249]);
+}
+
+TEST_F(TextImport, CapturesAndAMultipleCaptureByItsEndSquares) {
+    otherGameInPlay();
+    importText("A-B\r\n 1.32-28 19-24  2.31-26 18-23  3.28x30\r\n");
+    EXPECT_TRUE(svc.boxes.empty());
+    ASSERT_EQ(5, maxPly);
+    EXPECT_EQ(Black, sideToMove);
+    EXPECT_EQ(2, gameRecordArea[5].captureCount);
+    EXPECT_EQ(Empty, boardSnapshot[23]);
+    EXPECT_EQ(Empty, boardSnapshot[24]);
+    EXPECT_EQ(WhiteMan, boardSnapshot[30]);
+    EXPECT_EQ(Empty, boardSnapshot[28]);
+    EXPECT_EQ((QStringList{" 1.32-28 19-24", " 2.31-26 18-23", " 3.28x30 "}), f->ListBox1->ItemsList());
+
+    // The same from a moves-only file of another program: the names in force stay.
+    otherGameInPlay();
+    importFile(fixtures / "moves_only.pdn");
+    EXPECT_TRUE(svc.boxes.empty());
+    EXPECT_EQ(5, maxPly);
+    EXPECT_EQ("Inconnu", whiteName);
+    EXPECT_EQ(QString("Solvagen"), f->label("Nom_noir")->Caption());
+    EXPECT_EQ("Inconnu", nameFromField(gameRecordArea[5].whiteName));
+}
+
+TEST_F(TextImport, HeaderAndTagOnlyGiveTheStartPosition) {
+    otherGameInPlay();
+    importText("Alpha-Beta \r\nSolvagen144\r\n");
+    EXPECT_TRUE(svc.boxes.empty());
+    EXPECT_EQ(0, maxPly);
+    EXPECT_EQ(0, moveNumber);
+    EXPECT_EQ(0, f->ListBox1->Count());
+    for (int s = 1; s <= 50; ++s) EXPECT_EQ(s <= 20 ? BlackMan : s > 30 ? WhiteMan : Empty, boardSnapshot[s]) << s;
+    EXPECT_EQ("Beta", blackName);
+}
+
+TEST_F(TextImport, ChoiceOfAGameInTheList) {
+    otherGameInPlay();
+    QStringList shownLines;
+    bool shownPanel = false;
+    svc.input.push_back([&] {
+        shownPanel = panel2()->Visible();
+        shownLines = f->find<TListBox>("ListBox16")->ItemsList();
+        f->find<TListBox>("ListBox16")->setItemIndex(1);
+        clickButton("ListeOK");
+    });
+    importFile(fixtures / "two_games.txt");
+    EXPECT_TRUE(shownPanel);
+    EXPECT_EQ((QStringList{QString::fromStdString(listLine(" 1:", "Alpha", "Beta")),
+                           QString::fromStdString(listLine(" 2:", "Gamma", "Delta"))}),
+              shownLines);
+    EXPECT_FALSE(panel2()->Visible());
+    EXPECT_EQ(1, gameChoice);
+    EXPECT_TRUE(svc.boxes.empty());
+    ASSERT_EQ(7, maxPly);
+    EXPECT_EQ("Gamma", whiteName);
+    EXPECT_EQ("Delta", blackName);
+    EXPECT_EQ((QStringList{" 1.32-27 19-23", " 2.34-30 17-21", " 3.30-24 21x32", " 4.37x19 "}),
+              f->ListBox1->ItemsList());
+    EXPECT_EQ(2, gameRecordArea[7].captureCount);
+
+    // The first game of the same file.
+    svc.input.push_back([&] {
+        f->find<TListBox>("ListBox16")->setItemIndex(0);
+        clickButton("ListeOK");
+    });
+    importFile(fixtures / "two_games.txt");
+    EXPECT_EQ(14, maxPly);
+    EXPECT_EQ("Alpha", whiteName);
+}
+
+TEST_F(TextImport, WaitEndsWithoutAGameAndKeepsTheGameInPlay) {
+    const struct {
+        const char* what;
+        std::function<void(TextImport&)> act;
+        int choice;
+    } cases[] = {
+        {"cancel", [](TextImport& t) { t.clickButton("ListeCancel"); }, gameChoiceCancelled},
+        {"no line selected",
+         [](TextImport& t) {
+             t.f->find<TListBox>("ListBox16")->setItemIndex(-1);
+             t.clickButton("ListeOK");
+         },
+         -1},
+        {"quit", [](TextImport&) { quitRequested = 1; }, gameChoiceCancelled},
+        {"panel hidden", [](TextImport& t) { t.panel2()->Hide(); }, gameChoiceCancelled},
+    };
+    for (const auto& c : cases) {
+        otherGameInPlay();
+        const ShownGame before(f);
+        svc.input.clear();
+        svc.input.push_back([] {});  // a message of some other kind first
+        svc.input.push_back([&] { c.act(*this); });
+        const int waitsBefore = svc.waits;
+        importFile(fixtures / "two_games.txt");
+        quitRequested = 0;
+        EXPECT_EQ(c.choice, gameChoice) << c.what;
+        EXPECT_TRUE(before == ShownGame(f)) << c.what;
+        EXPECT_FALSE(panel2()->Visible()) << c.what;
+        EXPECT_TRUE(svc.boxes.empty()) << c.what;
+        EXPECT_GE(svc.waits - waitsBefore, 2) << c.what << ": the wait lets messages in";
+    }
+}
+
+TEST_F(TextImport, OtherCommandsRunWhileTheListWaitsButNoSecondImport) {
+    otherGameInPlay();
+    svc.input.push_back([&] {
+        // The menu item again: no second dialog, no nested wait.
+        Ouvrirunfichiertexte1Click(f, nullptr);
+        Inverser(f, nullptr);
+    });
+    svc.input.push_back([&] {
+        Inverser(f, nullptr);
+        f->find<TListBox>("ListBox16")->setItemIndex(0);
+        clickButton("ListeOK");
+    });
+    importFile(fixtures / "two_games.txt");
+    EXPECT_EQ(1u, svc.dialogs.size());
+    EXPECT_EQ(14, maxPly);
+    EXPECT_TRUE(svc.boxes.empty());
+}
+
+TEST_F(TextImport, LoneWhiteMoveOfTheLastPairIsReplayed) {
+    otherGameInPlay();
+    importText(gameAText.substr(0, gameAText.find(" 17-22")) + "\r\n");
+    EXPECT_TRUE(svc.boxes.empty());
+    EXPECT_EQ(13, maxPly);
+    EXPECT_EQ(Black, sideToMove);
+    EXPECT_EQ(" 7.38-32 ", f->ListBox1->Item(6).toStdString());
+}
+
+TEST_F(TextImport, AnyLineEndIsRead) {
+    QStringList listing;
+    const auto record = gameARecord(listing);
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"LF", replaced(gameAText, "\r\n", "\n")},
+        {"CR", replaced(gameAText, "\r\n", "\r")},
+        {"mixed", "Alpha-Beta  2-0\nSolvagen144\r" + gameAText.substr(gameAText.find(" 1."))},
+        {"no final line end", gameAText.substr(0, gameAText.size() - 2)},
+    };
+    for (const auto& c : cases) {
+        otherGameInPlay();
+        importText(c.text);
+        EXPECT_TRUE(svc.boxes.empty()) << c.what;
+        expectGameA(record, listing);
+        EXPECT_EQ("Alpha", whiteName) << c.what;
+        EXPECT_EQ("Beta", blackName) << c.what;
+    }
+
+    // Games separated by an empty line of LF ends, or by a line of one blank.
+    for (const std::string& text : {replaced(gameAText + "\r\n" + gameBText, "\r\n", "\n"),
+                                    gameAText + " \r\n" + gameBText}) {
+        svc.input.push_back([&] {
+            f->find<TListBox>("ListBox16")->setItemIndex(1);
+            clickButton("ListeOK");
+        });
+        importText(text);
+        EXPECT_EQ(2, f->find<TListBox>("ListBox16")->Count());
+        EXPECT_EQ(7, maxPly);
+        EXPECT_EQ("Gamma", whiteName);
+    }
+}
+
+TEST_F(TextImport, BadFilesAreRefusedAndChangeNothing) {
+    const std::string utf16 = [] {
+        std::string s;
+        for (char c : gameAText) s += std::string{c, '\0'};
+        return s;
+    }();
+    const std::size_t cut = gameAText.find(" 5.29x20") + 6;
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"a move that is not legal", replaced(gameAText, "4.33-29", "4.33-27")},
+        {"a first move that is not legal", replaced(gameAText, "1.32-28", "1.32-26")},
+        {"a move that cannot be read whole", "A-B\r\n1.5-10 20-25\r\n"},
+        {"truncated inside a move", gameAText.substr(0, cut)},
+        {"binary junk", bytesOf("\x7f" "ELF\x02\x01\x01\x00\x00\x00\x03\x00>\x00")},
+        {"control bytes in the text", "Alpha-Beta\x1b[0m\r\n 1.32-28 19-24\r\n"},
+        {"data after a zero byte", bytesOf("Alpha-Beta \r\n\0 1.32-28 19-24")},
+        {"UTF-16", utf16},
+        {"empty", ""},
+        {"only blanks and line ends", "  \r\n\t\r\n\r\n"},
+        {"no game in it", "hello world\r\nthis is a letter, not a game\r\n"},
+    };
+    for (const auto& c : cases) {
+        otherGameInPlay();
+        const ShownGame before(f);
+        svc.boxes.clear();
+        importText(c.bytes);
+        ASSERT_EQ(1u, svc.boxes.size()) << c.what;
+        EXPECT_EQ(QString(cannotOpenFileText), svc.boxes[0].text) << c.what;
+        EXPECT_EQ(QString("Erreur"), svc.boxes[0].caption) << c.what;
+        EXPECT_TRUE(before == ShownGame(f)) << c.what;
+        EXPECT_FALSE(panel2()->Visible()) << c.what;
+    }
+    for (const std::filesystem::path& p : {dir / "absent.txt", dir / "Sauve"}) {
+        otherGameInPlay();
+        const ShownGame before(f);
+        svc.boxes.clear();
+        importFile(p);
+        ASSERT_EQ(1u, svc.boxes.size()) << p;
+        EXPECT_EQ(QString(cannotOpenFileText), svc.boxes[0].text);
+        EXPECT_TRUE(before == ShownGame(f)) << p;
+    }
+    // A cancelled dialog: nothing at all.
+    otherGameInPlay();
+    const ShownGame before(f);
+    svc.boxes.clear();
+    Ouvrirunfichiertexte1Click(f, nullptr);
+    EXPECT_TRUE(svc.boxes.empty());
+    EXPECT_TRUE(before == ShownGame(f));
+}
+
+TEST_F(TextImport, OnlyTheFirstBytesOfAHugeFileAreRead) {
+    // Junk far past the first 64,000 bytes is never looked at.
+    std::string big = gameAText + "\r\n" + std::string(70000, ' ');
+    big += std::string(3 << 20, '\0');
+    for (std::size_t i = big.size() - (1 << 20); i < big.size(); i += 7) big[i] = char(i * 31);
+    otherGameInPlay();
+    importText(big);
+    EXPECT_TRUE(svc.boxes.empty());
+    EXPECT_EQ(14, maxPly);
+
+    // One line of megabytes is no game.
+    otherGameInPlay();
+    const ShownGame before(f);
+    importText(std::string(3 << 20, 'a'));
+    ASSERT_EQ(1u, svc.boxes.size());
+    EXPECT_TRUE(before == ShownGame(f));
+
+    // Fifty games are listed and can be chosen; those after them cannot.
+    std::string many;
+    for (int k = 1; k <= 80; ++k)
+        many += "W" + std::to_string(k) + "-B" + std::to_string(k) + " \r\n 1.32-28 19-23  \r\n\r\n";
+    int listed = 0;
+    svc.input.push_back([&] {
+        listed = f->find<TListBox>("ListBox16")->Count();
+        f->find<TListBox>("ListBox16")->setItemIndex(49);
+        clickButton("ListeOK");
+    });
+    importText(many);
+    EXPECT_EQ(maxListedGames, listed);
+    EXPECT_EQ("W50", whiteName);
+    EXPECT_EQ("B50", blackName);
+    EXPECT_EQ(2, maxPly);
+}
+
+TEST_F(TextImport, MatchedMovePlayedOnTheBoard) {
+    std::uint8_t squares[51] = {};
+    // A king's capture that comes back to its own square keeps the king.
+    squares[28] = WhiteKing;
+    squares[22] = squares[13] = squares[24] = BlackMan;
+    Move loop{};
+    loop.from = loop.to = 28;
+    loop.captureCount = 3;
+    loop.captured[0] = 22;
+    loop.captured[1] = 13;
+    loop.captured[2] = 24;
+    playImportedMove(squares, loop);
+    EXPECT_EQ(WhiteKing, squares[28]);
+    EXPECT_EQ(Empty, squares[22]);
+    EXPECT_EQ(Empty, squares[13]);
+    EXPECT_EQ(Empty, squares[24]);
+
+    const struct {
+        int piece, from, to, crowned;
+    } crownings[] = {{WhiteMan, 8, 3, WhiteKing}, {WhiteMan, 12, 7, WhiteMan},
+                     {BlackMan, 42, 48, BlackKing}, {BlackMan, 37, 42, BlackMan}};
+    for (const auto& c : crownings) {
+        std::uint8_t b[51] = {};
+        b[c.from] = std::uint8_t(c.piece);
+        Move m{};
+        m.from = std::uint8_t(c.from);
+        m.to = std::uint8_t(c.to);
+        playImportedMove(b, m);
+        EXPECT_EQ(c.crowned, b[c.to]) << c.from << "-" << c.to;
+        EXPECT_EQ(Empty, b[c.from]);
+    }
+}
+
+// Random bytes and damaged game texts: the reading never runs off its text, and a replay is
+// either refused or made of legal moves, with the board left as it was.
+TEST_F(TextImport, ReadingNeverFailsOnDamagedText) {
+    std::mt19937 rng(20240611);
+    std::uint8_t working[51];
+    std::memcpy(working, board, sizeof working);
+    const Side side = sideToMove;
+    const std::string seeds[] = {gameAText, gameAText + "\r\n" + gameBText, "1. 32-28 19-24 2. 31-26 18-23 3. 28x30",
+                                 "A-B\r\n1.A3-C5-E7 B6-A5  2.C3-D4"};
+    int replayed = 0;
+    for (int n = 0; n < 3000; ++n) {
+        std::string bytes;
+        if (n % 4 == 0) {
+            bytes.resize(rng() % 300);
+            for (char& c : bytes) c = char(rng());
+        } else {
+            bytes = seeds[rng() % std::size(seeds)];
+            const int edits = 1 + int(rng() % 6);
+            for (int e = 0; e < edits && !bytes.empty(); ++e) {
+                const std::size_t at = rng() % bytes.size();
+                switch (rng() % 4) {
+                    case 0: bytes[at] = " -x.\r\n0123456789"[rng() % 16]; break;
+                    case 1: bytes.erase(at, 1 + rng() % 8); break;
+                    case 2: bytes.insert(at, 1, " -x.\r\n15"[rng() % 8]); break;
+                    default: bytes.resize(at); break;
+                }
+            }
+        }
+        const auto text = textOfFile({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+        if (!text) continue;
+        const auto games = listTextGames(*text);
+        ASSERT_LE(games.size(), std::size_t(maxListedGames));
+        for (const TextGameSpan& span : games) {
+            ASSERT_LE(span.start, span.end);
+            ASSERT_LE(span.end, text->size());
+            const TextGame g = readTextGame(*text, span);
+            ASSERT_EQ(0, g.moveCount % 2);
+            ASSERT_LE(g.moveCount, maxImportedHalfMoves);
+            ASSERT_LE(g.white.size(), 19u);
+            ASSERT_LE(g.black.size(), 19u);
+            for (int k = 0; k < g.moveCount; ++k) {
+                ASSERT_TRUE(g.from[k] >= 0 && g.from[k] <= 50);
+                ASSERT_TRUE(g.to[k] >= 0 && g.to[k] <= 50);
+            }
+            const auto moves = replayMoves(g);
+            ASSERT_EQ(0, std::memcmp(working, board, sizeof working));
+            ASSERT_EQ(side, sideToMove);
+            if (moves) {
+                ASSERT_LE(moves->size(), std::size_t(maxImportedHalfMoves));
+                ++replayed;
+            }
+        }
+    }
+    EXPECT_GT(replayed, 0);
+}
