@@ -10,6 +10,8 @@
 #include "boardview/board2d.h"
 #include "boardview/position_setup.h"
 #include "engine/board.h"
+#include "engine/search.h"
+#include "engine/think.h"
 #include "game/game_generation.h"
 #include "game/game_state.h"
 #include "game/gamefile.h"
@@ -376,6 +378,12 @@ SOLVAGEN_HANDLER(Ouvrirunfichiertexte1Click) {
     if (!importTextGames(form, std::filesystem::path(dialog.FileName.toStdString()))) {
         services().processMessages(false);
         return;
+    }
+    // The replay lists moves in the search's root list: a think this handler runs inside
+    // cannot go on with it, and its result is thrown away.
+    if (searchRunning()) {
+        stopSearch = 1;
+        discardSearch = 1;
     }
     TextGame game;
     game.hasTag = importHasTag;

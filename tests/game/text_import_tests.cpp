@@ -568,3 +568,25 @@ TEST_F(TextImport, ReadingNeverFailsOnDamagedText) {
     }
     EXPECT_GT(replayed, 0);
 }
+
+// The replay lists its moves where the search keeps its root moves: a think that the import
+// ran inside gives its result up, whether the file was taken or refused.
+TEST_F(TextImport, ImportInsideAThinkThrowsTheThinkAway) {
+    for (const std::string& text : {gameAText, replaced(gameAText, "4.33-29", "4.33-27")}) {
+        startPosition();
+        writeText(file(), text);
+        bool ran = false;
+        svc.onPump = [&] {
+            if (!ran && searchRunning()) {
+                ran = true;
+                importFile(file());
+            }
+        };
+        const ThinkResult r = think(sideToMove, currentThinkInputs());
+        svc.onPump = nullptr;
+        EXPECT_TRUE(ran);
+        EXPECT_EQ(ThinkOutcome::Discarded, r.outcome);
+        stopSearch = discardSearch = 0;
+    }
+    EXPECT_EQ(1u, svc.boxes.size());  // the refused one
+}
