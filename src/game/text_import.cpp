@@ -218,6 +218,7 @@ TextGame readTextGame(const std::string& text, const TextGameSpan& game) {
     if (p >= 0 && t.at(p + 1) == ' ') ++p;
     int k = 0;
     while (p >= 0 && k < maxImportedHalfMoves) {
+        const std::ptrdiff_t point = p;
         if (t.at(p + 1) == ' ') ++p;
         // A one-digit from-square is read with the blank before it.
         if (t.at(p + 2) == '-' || t.at(p + 2) == 'x') --p;
@@ -225,7 +226,8 @@ TextGame readTextGame(const std::string& text, const TextGameSpan& game) {
         readHalfMove(t, p + 1, p + 6, e, g.from[k], g.to[k]);
         readHalfMove(t, p + e + 7, p + e + 12, e, g.from[k + 1], g.to[k + 1]);
         k += 2;
-        p = t.find('.', p + e + 1);
+        // Never this move number's point again, even after the step back over a short square.
+        p = t.find('.', std::max(p + e + 1, point + 1));
     }
     g.moveCount = k;
     return g;

@@ -209,6 +209,10 @@ TEST_F(TextImport, ReadingPlacesOfTheFormat) {
         for (std::size_t k = 0; k < c.halves.size(); ++k)
             EXPECT_EQ(c.halves[k], std::make_pair(int(g.from[k]), int(g.to[k]))) << c.what << " half " << k;
     }
+    // A move number whose point is stepped back from is read once, not again and again.
+    const std::string shortSquare = "A-B\r\n 1.5-10 20-25";
+    EXPECT_EQ(2, readTextGame(shortSquare, listTextGames(shortSquare)[0]).moveCount);
+
     EXPECT_EQ(listLine(" 1:", "Alpha", "Beta"), gameListLine(1, "Alpha", "Beta"));
     EXPECT_EQ("12:\xC3\x89lan" + std::string(16, ' ') + "Beta", gameListLine(12, "\xC3\x89lan", "Beta"));
     EXPECT_EQ(listLine(" 3:", "%3", "%1"), gameListLine(3, "%3", "%1"));
