@@ -62,14 +62,15 @@ SOLVAGEN_HANDLER(N8Autre1Click);
 SOLVAGEN_HANDLER(BitBtn24Click);
 SOLVAGEN_HANDLER(BitBtn25Click);
 
-// Game kinds, swapping sides and leaving (pending_game_kinds.cpp).
+// Game kinds, swapping sides and leaving (game_kinds.cpp).
 SOLVAGEN_HANDLER(Ordinateur);
 SOLVAGEN_HANDLER(Ordinateurcontreordinateur1Click);
 SOLVAGEN_HANDLER(quitter);
 SOLVAGEN_HANDLER(inverser_joueurs);
 SOLVAGEN_HANDLER(Rflexionsurtempsadverse1Click);
 
-// Game files, lessons, text export and import (pending_game_files.cpp).
+// Game files, lessons, text export and import (game_files_menu.cpp, startup.cpp, lessons, text_export.cpp,
+// text_import.cpp, printing.cpp).
 SOLVAGEN_HANDLER(save);
 SOLVAGEN_HANDLER(ouvre);
 SOLVAGEN_HANDLER(reloadLastGame);
@@ -80,37 +81,37 @@ SOLVAGEN_HANDLER(Ouvrirunfichiertexte1Click);
 SOLVAGEN_HANDLER(Editerlimagefichierbmp1Click);
 SOLVAGEN_HANDLER(Best1Click);
 
-// Record navigation (pending_navigation.cpp).
+// Record navigation (navigation.cpp).
 SOLVAGEN_HANDLER(reprise);
 SOLVAGEN_HANDLER(avancer);
 SOLVAGEN_HANDLER(revenir_debut);
 SOLVAGEN_HANDLER(Aller_fin);
 SOLVAGEN_HANDLER(revenir_n);
 
-// New games, players and ratings (pending_new_game.cpp).
+// New games, players and ratings (new_game.cpp, players.cpp).
 SOLVAGEN_HANDLER(Nouveau2Click);
 SOLVAGEN_HANDLER(Match21Click);
 SOLVAGEN_HANDLER(Effacerunjoueur1Click);
 SOLVAGEN_HANDLER(Changerlesnoms1Click);
 
-// Opening lines (pending_openings.cpp).
+// Opening lines (the opening-line editors and libraries).
 SOLVAGEN_HANDLER(Bibliothquesactives1Click);
 SOLVAGEN_HANDLER(Changerbibliothqueouvertures1Click);
 SOLVAGEN_HANDLER(Ouverturespourlesblancs1Click);
 SOLVAGEN_HANDLER(Ouverturespourlesnoirs1Click);
 
-// Evaluation parameters (pending_parameters.cpp).
+// Evaluation parameters (parameters/parameter_editor.cpp, parameters/parameter_menus.cpp).
 SOLVAGEN_HANDLER(Changer1Click);
 SOLVAGEN_HANDLER(Sauverlesparamtres1Click);
 SOLVAGEN_HANDLER(Chargerdesparamtres1Click);
 
-// Analysis and learning sessions (pending_analysis.cpp).
+// Analysis and learning sessions (analysis.cpp, learning_session.cpp).
 SOLVAGEN_HANDLER(Analyser);
 SOLVAGEN_HANDLER(Button4Click);
 SOLVAGEN_HANDLER(Lancerunesession1Click);
 SOLVAGEN_HANDLER(Arrterlasession1Click);
 
-// Options, tabs, table sizes and help (pending_options.cpp).
+// Options, tabs, table sizes and help (options.cpp).
 SOLVAGEN_HANDLER(Arretrflexionparclicsouris1Click);
 SOLVAGEN_HANDLER(Indicationdesmouvements1Click);
 SOLVAGEN_HANDLER(Dcomposerlesprises1Click);
@@ -130,7 +131,7 @@ SOLVAGEN_HANDLER(Apropos1Click);
 SOLVAGEN_HANDLER(OngletChange);
 void OngletChanging(TForm1* form, TObject* sender, bool& allowChange);
 
-// Languages (pending_languages.cpp).
+// Languages (languages/language_switch.cpp).
 SOLVAGEN_HANDLER(Button2Click);
 SOLVAGEN_HANDLER(Button5Click);
 SOLVAGEN_HANDLER(Button6Click);
@@ -144,7 +145,7 @@ SOLVAGEN_HANDLER(Portugues1Click);
 SOLVAGEN_HANDLER(Espanol1Click);
 SOLVAGEN_HANDLER(Italiano1Click);
 
-// Move entry, set-up, end of game (pending_move_entry.cpp).
+// Move entry, set-up, end of game (boardview/move_entry.cpp, boardview/position_setup.cpp, end_game.cpp).
 void clic(TForm1* form, TObject* sender, TMouseButton button, int x, int y);
 void DamierImage1Click(TForm1* form, TObject* sender, TMouseButton button, int x, int y);
 void clic1(TForm1* form, int x, int y);

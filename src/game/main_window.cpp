@@ -7,6 +7,7 @@
 #include "game/analysis.h"
 #include "game/game_state.h"
 #include "game/handlers.h"
+#include "game/text_import.h"
 #include "game/navigation.h"
 #include "game/new_game.h"
 #include "game/options.h"
@@ -72,6 +73,12 @@ void buildMenus(TForm1* f) {
                        {"Quitter1", "Quitter", quitter}});
     f->item("Sauver1")->setShortCut("Ctrl+S");
     f->item("Ouvrir1")->setShortCut("Ctrl+O");
+    f->item("Crerunfichiertexte1")->setShortCut("Ctrl+T");
+    f->item("Imprimer1")->setShortCut("Ctrl+P");
+    f->item("Editerlimagefichierbmp1")->setShortCut("Ctrl+E");
+    f->item("Ouvrirunfichiertexte1")->setShortCut("Ctrl+F");
+    f->item("Problmes1")->setShortCut("Ctrl+L");
+    f->item("Installeruneposition1")->setShortCut("Ctrl+I");
 
     TMenuItem* edition = m->AddMenu("Edition1", "Edition");
     addItems(edition, {{"Reprendrecoups1", "Reprendre coups", reprise},
@@ -375,8 +382,8 @@ void buildDialogPanels(TForm1* f) {
 
     auto* p2 = make<TPanel>(f, nullptr, "Panel2", 288, 160, 233, 233);
     make<TListBox>(f, p2, "ListBox16", 4, 4, 225, 190);
-    make<TButton>(f, p2, "ListeOK", 20, 200, 80, 25, "OK");
-    make<TButton>(f, p2, "ListeCancel", 130, 200, 80, 25, "Annuler");
+    bind(make<TButton>(f, p2, "ListeOK", 20, 200, 80, 25, "OK"), ListBox16Click);
+    bind(make<TButton>(f, p2, "ListeCancel", 130, 200, 80, 25, "Annuler"), ListeCancelClick);
     p2->Hide();
 
     auto* learn = make<TPanel>(f, nullptr, "Learn", 320, 96, 161, 81, "Apprendre ?");

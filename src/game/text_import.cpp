@@ -311,8 +311,6 @@ std::optional<std::vector<std::uint8_t>> readFirstBytes(const std::filesystem::p
 // Waits for ListeOK or ListeCancel, handling the window's messages meanwhile. A quit, the end
 // of the application or the panel hidden by someone else ends the wait as a cancel.
 void waitForGameChoice(TForm1* form, TPanel* panel) {
-    form->find<TButton>("ListeOK")->OnClick = [form](TObject* s) { ListBox16Click(form, s); };
-    form->find<TButton>("ListeCancel")->OnClick = [form](TObject* s) { ListeCancelClick(form, s); };
     panel->Show();
     panel->BringToFront();
     gameChoice = gameChoiceWaiting;
