@@ -27,7 +27,7 @@ void setUpDialog(TOpenDialog& dialog) {
 }
 }  // namespace
 
-void showLoadedGame(TForm1* form, unsigned char languageBefore) {
+void showLoadedGame(TForm1* form, unsigned char languageBefore, bool raiseMaxPly) {
     // The language in force stays; the file's own is applied only at the first activation.
     languageCode = languageBefore;
     for (const char* item : languageItems) form->item(item)->setChecked(false);
@@ -39,7 +39,7 @@ void showLoadedGame(TForm1* form, unsigned char languageBefore) {
     if (const char* item = levelItemName(levelId)) form->item(item)->setChecked(true);
     form->find<TEdit>("Nbminutes")->setText(QString::number(periodMinutes));
 
-    const std::vector<std::string> listing = installLoadedGame(true);
+    const std::vector<std::string> listing = installLoadedGame(raiseMaxPly);
     placer_pions(form, nullptr);
     QStringList lines;
     for (const auto& l : listing) lines << QString::fromStdString(l);

@@ -74,7 +74,7 @@ SOLVAGEN_HANDLER(Rflexionsurtempsadverse1Click);
 SOLVAGEN_HANDLER(save);
 SOLVAGEN_HANDLER(ouvre);
 SOLVAGEN_HANDLER(reloadLastGame);
-SOLVAGEN_HANDLER(Problmes1Click);
+SOLVAGEN_HANDLER(Problmes1Click);  // lessons.cpp
 SOLVAGEN_HANDLER(Imprimer1Click);
 SOLVAGEN_HANDLER(Crerunfichiertexte1Click);
 SOLVAGEN_HANDLER(Ouvrirunfichiertexte1Click);

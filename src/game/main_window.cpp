@@ -8,8 +8,10 @@
 #include "game/game_state.h"
 #include "game/handlers.h"
 #include "game/text_import.h"
+#include "game/lessons.h"
 #include "game/navigation.h"
 #include "game/new_game.h"
+#include "game/opening_editors.h"
 #include "game/options.h"
 #include "parameters/parameter_editor.h"
 
@@ -234,8 +236,12 @@ void buildPanel3d(TForm1* f) {
     auto* refus = make<TPanel>(f, p10, "Nulrefus", 690, 350, 81, 25, "Nul refusé");
     bind(refus, ProposernulClick);
     refus->Hide();
-    make<TPanel>(f, p10, "Panel13", 690, 380, 81, 25, "Suivant ->")->Hide();
-    make<TPanel>(f, p10, "Panel14", 690, 410, 81, 25, "Revoir coup")->Hide();
+    auto* next = make<TPanel>(f, p10, "Panel13", 690, 380, 81, 25, "Suivant ->");
+    bind(next, Button1Click);
+    next->Hide();
+    auto* again = make<TPanel>(f, p10, "Panel14", 690, 410, 81, 25, "Revoir coup");
+    bind(again, Panel14Click);
+    again->Hide();
     p10->Hide();
 }
 
@@ -479,17 +485,11 @@ TForm1::TForm1() : TForm(nullptr, "Form1") {
 
 TForm2::TForm2() : TForm(nullptr, "Form2") {
     Form2 = this;
-    setCaption("Ouvertures pour les blancs");
-    setClientSize(500, 400);
-    Liste_Ouvertures = adopt(std::make_unique<TListBox>(this, "Liste_Ouvertures", this));
-    Liste_Ouvertures->setBounds(8, 8, 484, 384);
+    Liste_Ouvertures = buildOpeningEditor(this, White);
 }
 TForm3::TForm3() : TForm(nullptr, "Form3") {
     Form3 = this;
-    setCaption("Ouvertures pour les noirs");
-    setClientSize(500, 400);
-    Liste_Ouvertures = adopt(std::make_unique<TListBox>(this, "Liste_Ouvertures", this));
-    Liste_Ouvertures->setBounds(8, 8, 484, 384);
+    Liste_Ouvertures = buildOpeningEditor(this, Black);
 }
 TForm4::TForm4() : TForm(nullptr, "Form4") {
     Form4 = this;
