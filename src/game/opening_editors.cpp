@@ -209,6 +209,7 @@ OpeningLineCheck checkOpeningLine(std::string_view text) {
         result.badCharacter = text[bad];
         return result;
     }
+    if (text.find_first_not_of(' ') == std::string_view::npos) return result;
     std::vector<OpeningLineMove> moves;
     readOpeningLine(text, [&](int, const OpeningLineMove& m) {
         moves.push_back(m);
