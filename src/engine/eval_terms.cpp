@@ -16,39 +16,38 @@ bool whiteIsToMove(Side side) { return (currentPly & 1) ? side == White : side =
 namespace evalview {
 
 Sets boardSets[2];
+SquareSet blackKings;
 
 void loadBoardSets() {
-    SquareSet wm = 0, wk = 0, bm = 0, bk = 0, em = 0;
+    // The piece codes (at most 15) by their four bit planes: plane k holds bit k of every square.
+    SquareSet plane[4] = {};
 #if defined(__SSE2__)
-    // Sixteen squares a compare: 0-15, 16-31, 32-47, and 35-50 for the last three.
+    // Sixteen squares a load: 0-15, 16-31, 32-47, and 35-50 for the last three. A byte's bit k
+    // shifted to its top bit is what movemask gathers.
     const auto scan = [&](int at, SquareSet keep) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(board + at));
-        const auto on = [&](PieceCode c) {
-            const unsigned m = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(char(c)))));
-            return (SquareSet(m) << at) & keep;
-        };
-        em |= on(Empty);
-        wm |= on(WhiteMan);
-        wk |= on(WhiteKing);
-        bm |= on(BlackMan);
-        bk |= on(BlackKing);
+        plane[0] |= (SquareSet(unsigned(_mm_movemask_epi8(_mm_slli_epi16(v, 7)))) << at) & keep;
+        plane[1] |= (SquareSet(unsigned(_mm_movemask_epi8(_mm_slli_epi16(v, 6)))) << at) & keep;
+        plane[2] |= (SquareSet(unsigned(_mm_movemask_epi8(_mm_slli_epi16(v, 5)))) << at) & keep;
+        plane[3] |= (SquareSet(unsigned(_mm_movemask_epi8(_mm_slli_epi16(v, 4)))) << at) & keep;
     };
-    scan(0, allSquares);
-    scan(16, allSquares);
-    scan(32, allSquares);
+    scan(0, ~SquareSet(0));
+    scan(16, ~SquareSet(0));
+    scan(32, ~SquareSet(0));
     scan(35, bit(48) | bit(49) | bit(50));
 #else
-    for (int s = 1; s <= squareCount; ++s) {
-        const PieceCode c = board[s];
-        em |= SquareSet(c == Empty) << s;
-        wm |= SquareSet(c == WhiteMan) << s;
-        wk |= SquareSet(c == WhiteKing) << s;
-        bm |= SquareSet(c == BlackMan) << s;
-        bk |= SquareSet(c == BlackKing) << s;
-    }
+    for (int s = 1; s <= squareCount; ++s)
+        for (int k = 0; k < 4; ++k) plane[k] |= SquareSet((board[s] >> k) & 1) << s;
 #endif
-    boardSets[0] = Sets{wm, bm, bk, em};
-    boardSets[1] = Sets{mirrored(bm), mirrored(wm), mirrored(wk), mirrored(em)};
+    const SquareSet any = plane[0] | plane[1] | plane[2] | plane[3];
+    const SquareSet em = allSquares & ~any;
+    const SquareSet wm = allSquares & plane[0] & ~(plane[1] | plane[2] | plane[3]);  // 0001
+    const SquareSet bm = allSquares & plane[0] & plane[1] & ~(plane[2] | plane[3]);   // 0011
+    const SquareSet bk = allSquares & plane[2] & ~(plane[0] | plane[1] | plane[3]);   // 0100
+    static_assert(WhiteMan == 1 && BlackMan == 3 && BlackKing == 4 && Empty == 0);
+    boardSets[0] = Sets{wm, bm, em};
+    boardSets[1] = Sets{mirrored(bm), mirrored(wm), mirrored(em)};
+    blackKings = bk;
 }
 
 }  // namespace evalview
@@ -80,23 +79,29 @@ int manStructureHalf() {
     const SquareSet empty = v.empty, opp = v.opp;
     const SquareSet eUL = towards<UpLeft>(empty), eUR = towards<UpRight>(empty);
     const SquareSet eDL = towards<DownLeft>(empty), eDR = towards<DownRight>(empty);
+    // The common amounts, by weight (each side's weights add up to 14).
+    WeightedCount loss, gain;
     int n = 0;
 
     // Backing: a man without men behind it can be attacked from the back.
-    const SquareSet openDL = men & eDL, openDR = men & eDR;
-    n -= 2 * (count(openDL) + count(openDR)) + 4 * count(openDL & eDR);
-    n -= 3 * (count(openDL & towards<DownLeft>(eDL)) + count(openDR & towards<DownRight>(eDR)));
+    const SquareSet openDL = men & eDL, openDR = men & eDR, openBoth = openDL & eDR;
+    loss.add(openDL, 2);
+    loss.add(openDR, 2);
+    loss.add(openBoth, 4);
+    loss.add(openDL & towards<DownLeft>(eDL), 3);
+    loss.add(openDR & towards<DownRight>(eDR), 3);
 
     // Hanging formation: a man carrying two men ahead of it with nothing behind.
-    constexpr SquareSet hasUL2 = towards<UpLeft>(towards<UpLeft>(allSquares));
-    constexpr SquareSet hasUR2 = towards<UpRight>(towards<UpRight>(allSquares));
-    const SquareSet hanging = openDL & eDR & range(16, 50) & towards<UpLeft>(v.own) & towards<UpRight>(v.own) &
-                              (~hasUL2 | towards<UpLeft>(eUL)) & (~hasUR2 | towards<UpRight>(eUR)) &
-                              twoRowsBehind(empty);
-    if (hanging) {
-        n -= (gamePhase == 3 ? 36 : 18) * count(hanging);
-        const SquareSet oppAhead = twoRowsBehind(opp);
-        n -= 15 * count(hanging & towards<UpLeft>(oppAhead) & towards<UpRight>(oppAhead));
+    if (const SquareSet carrying = openBoth & range(16, 50) & towards<UpLeft>(v.own) & towards<UpRight>(v.own)) {
+        constexpr SquareSet hasUL2 = towards<UpLeft>(towards<UpLeft>(allSquares));
+        constexpr SquareSet hasUR2 = towards<UpRight>(towards<UpRight>(allSquares));
+        const SquareSet hanging = carrying & (~hasUL2 | towards<UpLeft>(eUL)) & (~hasUR2 | towards<UpRight>(eUR)) &
+                                  twoRowsBehind(empty);
+        if (hanging) {
+            n -= (gamePhase == 3 ? 36 : 18) * count(hanging);
+            const SquareSet oppAhead = twoRowsBehind(opp);
+            n -= 15 * count(hanging & towards<UpLeft>(oppAhead) & towards<UpRight>(oppAhead));
+        }
     }
 
     // Threats: a black man that can jump it at once; free squares ahead.
@@ -108,19 +113,20 @@ int manStructureHalf() {
     const SquareSet takenFromUR = (men & eUR & bDL) | (men & bUR & not24 & eDL);
     if (takenFromUL | takenFromUR) n -= 50 * (count(takenFromUL) + count(takenFromUR));
     // UR neither empty nor a black man that threatens, nothing free on UL, both back squares empty.
-    const SquareSet bare = openDL & eDR & range(1, 34) & ~eUR & ~(bUR & not24) & ~freeUL;
+    const SquareSet bare = openBoth & range(1, 34) & ~eUR & ~(bUR & not24) & ~freeUL;
     if (bare) n -= 10 * count(bare);
-    n += 2 * (count(freeUL) + count(freeUR));
+    gain.add(freeUL, 2);
+    gain.add(freeUR, 2);
 
     // Open front: both squares ahead free; a black man two rows ahead can come to attack.
-    const SquareSet front = freeUL & freeUR & range(16, 34);
-    if (front) {
+    if (const SquareSet front = freeUL & freeUR & range(16, 34)) {
         const SquareSet bUL2 = towards<UpLeft>(bUL), bUR2 = towards<UpRight>(bUR);
-        n += 5 * (count(front & ~bUL2) + count(front & ~bUR2));
+        gain.add(front & ~bUL2, 5);
+        gain.add(front & ~bUR2, 5);
         const SquareSet attacked = front & (bUL2 | bUR2) & twoRowsBehind(opp) & eDL & eDR;
         if (attacked) n -= 5 * count(attacked) + 15 * count(attacked & bUL2 & bUR2);
     }
-    return n;
+    return n + gain.total() - loss.total();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -132,7 +138,7 @@ int runningMen(bool ownToMove) {
     using V = View<M>;
     const bool otm = ownToMove, ptm = !ownToMove;
     // "A black piece" is a man or a king in White's half; in Black's half only a white man counts.
-    const evalview::SquareSet blackPieces = M ? V::sets().opp : V::sets().opp | V::sets().oppKing;
+    const evalview::SquareSet blackPieces = M ? V::sets().opp : V::sets().opp | evalview::blackKings;
     auto bp = [blackPieces](int s) { return ((blackPieces >> s) & 1) != 0; };
     const bool noOppKing = !V::oppHasKing();
     int e = 0;
@@ -315,7 +321,7 @@ int breakthroughHalf(bool ownToMove) {
     using V = View<M>;
     const bool otm = ownToMove;
     // "A black piece" is a man or a king in White's half; in Black's half only a white man counts.
-    const evalview::SquareSet blackPieces = M ? V::sets().opp : V::sets().opp | V::sets().oppKing;
+    const evalview::SquareSet blackPieces = M ? V::sets().opp : V::sets().opp | evalview::blackKings;
     auto bp = [blackPieces](int s) { return ((blackPieces >> s) & 1) != 0; };
     // Every rule up to the man on 25 asks for a man of its own; most boards have none there.
     constexpr evalview::SquareSet subjects = evalview::range(6, 17) | evalview::setOf(19, 20, 24, 25);

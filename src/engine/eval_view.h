@@ -44,14 +44,37 @@ constexpr int count(SquareSet x) {
     return int((x * 0x0101010101010101ull) >> 56);
 }
 
+// A sum of weighted counts of several sets, in one pass: each set adds its count per byte (at
+// most 8) times its weight, so weights adding up to at most 31 keep every byte below 256; the
+// bytes are summed once at the end.
+class WeightedCount {
+public:
+    void add(SquareSet x, int weight) {
+        x = x - ((x >> 1) & 0x5555555555555555ull);
+        x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+        bytes_ += std::uint64_t(weight) * ((x + (x >> 4)) & 0x0f0f0f0f0f0f0f0full);
+    }
+    int total() const {
+        const std::uint64_t pairs = (bytes_ & 0x00ff00ff00ff00ffull) + ((bytes_ >> 8) & 0x00ff00ff00ff00ffull);
+        return int((pairs * 0x0001000100010001ull) >> 48);
+    }
+
+private:
+    std::uint64_t bytes_ = 0;
+};
+
 // Square s to 51-s: the bits reversed and brought back to 1..50.
 constexpr SquareSet mirrored(SquareSet x) {
     x = ((x >> 1) & 0x5555555555555555ull) | ((x & 0x5555555555555555ull) << 1);
     x = ((x >> 2) & 0x3333333333333333ull) | ((x & 0x3333333333333333ull) << 2);
     x = ((x >> 4) & 0x0f0f0f0f0f0f0f0full) | ((x & 0x0f0f0f0f0f0f0f0full) << 4);
+#if defined(__GNUC__)
+    x = __builtin_bswap64(x);
+#else
     x = ((x >> 8) & 0x00ff00ff00ff00ffull) | ((x & 0x00ff00ff00ff00ffull) << 8);
     x = ((x >> 16) & 0x0000ffff0000ffffull) | ((x & 0x0000ffff0000ffffull) << 16);
     x = (x >> 32) | (x << 32);
+#endif
     return x >> 12;
 }
 
@@ -101,13 +124,15 @@ constexpr bool shiftsMatchTheNeighbourTable() {
 static_assert(shiftsMatchTheNeighbourTable());
 static_assert(mirrored(bit(1)) == bit(50) && mirrored(bit(24)) == bit(27) && mirrored(allSquares) == allSquares);
 
-// One colour's view: its men, the other colour's men and kings, the empty squares, all in the
-// view's numbering. Off the board (square 0) is in none of them, so it reads as occupied.
+// One colour's view: its men, the other colour's men, the empty squares, all in the view's
+// numbering. Off the board (square 0) is in none of them, so it reads as occupied.
 struct Sets {
-    SquareSet own, opp, oppKing, empty;
+    SquareSet own, opp, empty;
 };
 // [0] White's view (the board as it is), [1] Black's (mirrored); set by loadBoardSets.
 extern Sets boardSets[2];
+// The black kings, as the board is (only White's half of the breakthrough term asks for them).
+extern SquareSet blackKings;
 // Fills boardSets from board.
 void loadBoardSets();
 
