@@ -1,5 +1,6 @@
 // Evaluations per second on a fixed set of positions, with the default parameters, at a leaf ply
-// (all terms run; the window is wide so the early return never cuts them short).
+// (all terms run; the window is wide so the early return never cuts them short), and the calls
+// per second of each pattern term alone.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
