@@ -249,5 +249,11 @@ SOLVAGEN_HANDLER(reloadLastGame) {
     form->ListBox1->setItemIndex(form->ListBox1->Count() - 1);
     std::memcpy(board, boardSnapshot, sizeof board);
     placer_pions(form, sender);
+    // The players of the restored entry, not those the initialisation wrote.
+    const QString black = QString::fromStdString(blackName), white = QString::fromStdString(whiteName);
+    form->label("Nom_noir")->setCaption(black);
+    form->panel("N3D")->setCaption(black);
+    form->label("Nom_blanc")->setCaption(white);
+    form->panel("B3D")->setCaption(white);
     showPieceCounts(form);
 }

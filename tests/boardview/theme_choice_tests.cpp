@@ -3,9 +3,13 @@
 
 #include <QCoreApplication>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
 #include <unistd.h>
 
 #include "boardview/themes.h"
+#include "game/gamefile.h"
 #include "game/mainloop.h"
 
 namespace {
@@ -98,4 +102,27 @@ TEST(MissingBackground, IpanemaIsDisabledAndItsIntroButtonOpensClassique) {
     EXPECT_TRUE(f->panel("Panel10")->Visible());
     EXPECT_EQ(fileImage("damier1d.bmp").pixel(5, 5), f->Image5->Picture.Image().pixel(5, 5));
     EXPECT_TRUE(scripted().boxes.empty() || scripted().boxes.back().text.indexOf("damier5d") < 0);
+}
+
+TEST(LastGame, IntroButtonShowsThePlayersOfTheRestoredGame) {
+    program(true);
+    FolderWithout folder("last50.dam");
+    // The shipped last game with other players in the entry that is shown.
+    std::ifstream in(fs::path(PROGRAM_DIR) / "last50.dam", std::ios::binary);
+    std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_EQ(gameFileSize, bytes.size());
+    char* entry = bytes.data() + std::uint8_t(bytes[moveNumberOffset]) * sizeof(GameRecordEntry);
+    std::memset(entry + offsetof(GameRecordEntry, whiteName), 0, 40);
+    std::strcpy(entry + offsetof(GameRecordEntry, whiteName), "Mister X");
+    std::strcpy(entry + offsetof(GameRecordEntry, blackName), "Solvagen");
+    std::ofstream(folder.dir / "last50.dam", std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+
+    FreshWindow w;
+    TForm1* f = w.form.get();
+    f->find<TSpeedButton>("SpeedButton6")->userClick();
+    EXPECT_EQ("Mister X", whiteName);
+    EXPECT_EQ(QString("Mister X"), f->label("Nom_blanc")->Caption());
+    EXPECT_EQ(QString("Mister X"), f->panel("B3D")->Caption());
+    EXPECT_EQ(QString("Solvagen"), f->label("Nom_noir")->Caption());
+    EXPECT_EQ(QString("Solvagen"), f->panel("N3D")->Caption());
 }
