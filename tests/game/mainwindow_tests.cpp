@@ -30,7 +30,8 @@ TEST(MainWindow, ThemeButtonInitialisesTheProgram) {
     EXPECT_TRUE(bool(Application->LoopPass));
     EXPECT_EQ(0, computersTurn);
     EXPECT_EQ(3, lastResult);
-    EXPECT_EQ(QString("Solvagen : "), f->panel("N3D")->Caption());
+    // The reloaded last game names its players as any loaded game does, without the " : ".
+    EXPECT_EQ(QString("Solvagen"), f->panel("N3D")->Caption());
     EXPECT_EQ(f->find<TTabSheet>("Liste"), f->Onglet->ActivePage());
 }
 
