@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/enginefiles.h"
+#include "engine/file_replace.h"
 #include "engine/hashtable.h"
 
 LearnEntry learnTable[learnEntryCount];
@@ -35,24 +36,7 @@ bool writeLearningFile() {
         b[6] = std::uint8_t(e.spare);
         b[7] = std::uint8_t(e.spare >> 8);
     }
-    const std::filesystem::path path = engineFilePath("dam.dat");
-    std::filesystem::path temp = path;
-    temp += ".tmp";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) return false;
-    const bool written = std::fwrite(bytes, 1, sizeof bytes, f) == sizeof bytes;
-    const bool closed = std::fclose(f) == 0;
-    std::error_code ec;
-    if (!written || !closed) {
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
+    return writeFileReplacing(engineFilePath("dam.dat"), bytes) == FileWrite::Ok;
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "engine/file_replace.h"
+
 std::uint8_t manSquareTables[manTableCount][51];
 std::int8_t tempoWeights[manTableCount];
 std::int8_t phaseThresholds[3];
@@ -65,21 +67,10 @@ ParameterFileResult loadParameters(const std::filesystem::path& path) {
 ParameterFileResult saveParameters(const std::filesystem::path& path) {
     for (const Field& fl : fields) std::memcpy(parameterImage + fl.offset, fl.data, fl.bytes);
 
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    std::FILE* f = std::fopen(temporary.c_str(), "wb");
-    if (!f) return ParameterFileResult::CannotOpen;
-    bool ok = std::fwrite(parameterImage, 1, size, f) == size;
-    ok = std::fflush(f) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    std::error_code ec;
-    if (ok) {
-        std::filesystem::rename(temporary, path, ec);
-        ok = !ec;
-    }
-    if (!ok) {
-        std::filesystem::remove(temporary, ec);
-        return ParameterFileResult::WriteFailed;
+    switch (writeFileReplacing(path, parameterImage)) {
+        case FileWrite::Ok: break;
+        case FileWrite::CannotCreate: return ParameterFileResult::CannotOpen;
+        case FileWrite::WriteFailed: return ParameterFileResult::WriteFailed;
     }
     return ParameterFileResult::Ok;
 }

@@ -1,8 +1,5 @@
 #include "game/gamefile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -34,30 +31,6 @@ std::filesystem::path currentDirectory() {
     return ec ? savedDir : p;
 }
 
-bool writeFileReplacing(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-    std::filesystem::path dir = path.parent_path();
-    if (dir.empty()) dir = ".";
-    std::string temp = (dir / (path.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
-    // The new file keeps the permissions of the one it replaces (mkstemp makes it private).
-    struct stat old{};
-    ::fchmod(fd, ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
-    bool ok = true;
-    std::size_t done = 0;
-    while (ok && done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else done += static_cast<std::size_t>(n);
-    }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
-    if (ok && std::rename(temp.c_str(), path.c_str()) != 0) ok = false;
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
-}
-
 void storeSettingsInRecord() {
     std::uint8_t* r = recordBytes();
     std::memcpy(r + periodMinutesOffset, &periodMinutes, 4);
@@ -78,7 +51,7 @@ std::vector<std::uint8_t> gameFileImage() {
 bool saveGame(const std::filesystem::path& path) {
     storeSettingsInRecord();
     const std::vector<std::uint8_t> image = gameFileImage();
-    if (!writeFileReplacing(path, image)) {
+    if (writeFileReplacing(path, image) != FileWrite::Ok) {
         showError(cannotOpenFileText);
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Game files (saved games, lessons and the last game "last50.dam"): the whole record as one
 // image, then the ply shown and the side to move; the settings ride in entries 253 and 254.
+#include "engine/file_replace.h"
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -39,9 +40,6 @@ int showError(const std::string& text);
 // The current folder as an absolute path.
 std::filesystem::path currentDirectory();
 
-// Writes a temporary file beside path, checks every write and the close, then renames it over
-// path. On failure the old file is untouched and false is returned.
-bool writeFileReplacing(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 // Copies levelTime, periodTime, periodMinutes, levelId and languageCode into entries 253, 254.
 void storeSettingsInRecord();

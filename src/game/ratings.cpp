@@ -87,7 +87,8 @@ std::optional<std::vector<std::string>> readListFile(const std::filesystem::path
 bool writeListFile(const std::filesystem::path& path, const std::vector<std::string>& lines) {
     std::string text;
     for (const auto& l : lines) text += l + "\r\n";
-    return writeFileReplacing(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    return writeFileReplacing(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())) ==
+           FileWrite::Ok;
 }
 
 void storeMatchRatings(std::vector<std::string>& ratings, int whiteIndex, std::int32_t white,

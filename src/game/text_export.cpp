@@ -59,7 +59,8 @@ SOLVAGEN_HANDLER(Crerunfichiertexte1Click) {
     const std::string text =
         textGameFile(shownWhiteName(form), shownBlackName(form), lastResult, shownListing(form), moveNumber);
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    if (!writeFileReplacing(std::filesystem::path(dialog.FileName.toStdString()), std::span(bytes, text.size())))
+    if (writeFileReplacing(std::filesystem::path(dialog.FileName.toStdString()), std::span(bytes, text.size())) !=
+        FileWrite::Ok)
         showError(cannotOpenFileText);
 }
 

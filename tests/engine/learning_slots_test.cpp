@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
-
-#include <unistd.h>
 
 #include "engine/enginefiles.h"
 #include "engine/fen.h"
@@ -88,11 +89,20 @@ TEST_F(Learning, SlotsSurviveAResizeOfTheHashTable) {
 TEST_F(Learning, AFailedWriteKeepsTheOldFile) {
     loadLearning();
     ASSERT_TRUE(learnPosition(10, White));
-    // A directory in place of the temporary file makes the write fail.
-    std::filesystem::create_directories(dir / "dam.dat.tmp" / "x");
-    EXPECT_FALSE(learnPosition(20, Black));
+    // A full disk: writes past 4 KiB fail.
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool learnt = learnPosition(20, Black);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_FALSE(learnt);
     EXPECT_EQ(fileSize(), std::uintmax_t(learnFileBytes));
-    std::filesystem::remove_all(dir / "dam.dat.tmp");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1)
+        << "no temporary file is left behind";
     ASSERT_TRUE(loadLearning());
     EXPECT_EQ(probeLearning(White)->score, 10);
     EXPECT_EQ(probeLearning(Black), nullptr);
