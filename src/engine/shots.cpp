@@ -2,8 +2,17 @@
 
 #include "engine/movegen.h"
 
-// Generated from data/shots/*.txt by tools/shotembed: whiteFamilies, whiteRows, whiteTerms and
-// the same for Black.
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+// Rows possible under one window's content, one bit per row in table order (see shotembed).
+struct alignas(16) ShotWindowRows {
+    std::uint64_t words[22];
+};
+
+// Generated from data/shots/*.txt by tools/shotembed: whiteFamilies, whiteRows, whiteTerms,
+// whiteWindows and the same for Black.
 #include "shot_tables.inc"
 
 namespace {
@@ -14,78 +23,96 @@ constexpr ShotTable blackTable{shotdata::blackFamilies, int(std::size(shotdata::
                                shotdata::blackRows,     int(std::size(shotdata::blackRows)),
                                shotdata::blackTerms,    int(std::size(shotdata::blackTerms))};
 
-// Families by one white man and one black man their common tests ask for: a board can only match
-// families whose two key men it holds, so the scan visits those alone, still in table order.
-// The key men are the most advanced ones, the least often found there. Entry 0 holds the
-// families without such a test.
-template <std::size_t N>
-struct FamilyIndex {
-    static constexpr std::size_t words = (N + 63) / 64;
-    std::uint64_t byWhite[51][words]{};
-    std::uint64_t byBlack[51][words]{};
-};
+constexpr int windowCount = 10, windowContents = 243, lanes = 11;
+static_assert(sizeof(ShotWindowRows) == lanes * 16);
+static_assert(std::size(shotdata::whiteRows) <= lanes * 128 && std::size(shotdata::blackRows) <= lanes * 128);
 
-template <std::size_t N>
-constexpr FamilyIndex<N> makeIndex(const ShotFamily (&families)[N]) {
-    FamilyIndex<N> index{};
-    for (std::size_t f = 0; f < N; ++f) {
-        int white = 0, black = 0;
-        for (int s = 1; s <= 50; ++s) {
-            if (white == 0 && (families[f].common.white >> s & 1)) white = s;
-            if (families[f].common.black >> s & 1) black = s;
-        }
-        index.byWhite[white][f / 64] |= std::uint64_t(1) << (f % 64);
-        index.byBlack[black][f / 64] |= std::uint64_t(1) << (f % 64);
+// A window's five bits of one colour to its share of the content number, scaled to entries:
+// white men count 1, black men 2 in each base-3 digit.
+struct ContentTable {
+    std::uint16_t white[32], black[32];
+};
+constexpr ContentTable makeContents() {
+    ContentTable t{};
+    for (int x = 0; x < 32; ++x) {
+        int v = 0;
+        for (int i = 4; i >= 0; --i) v = 3 * v + (x >> i & 1);
+        t.white[x] = std::uint16_t(v);
+        t.black[x] = std::uint16_t(2 * v);
     }
-    return index;
+    return t;
+}
+constexpr ContentTable contents = makeContents();
+
+using Lane = std::uint64_t __attribute__((vector_size(16)));
+
+inline Lane loadLane(const ShotWindowRows* set, int lane) {
+    Lane v;
+    __builtin_memcpy(&v, set->words + 2 * lane, sizeof v);
+    return v;
 }
 
-constexpr auto whiteIndex = makeIndex(shotdata::whiteFamilies);
-constexpr auto blackIndex = makeIndex(shotdata::blackFamilies);
-
-bool familyRowMatches(const ShotTable& t, int f, const ShotBoard& b, int& row) {
-    const ShotFamily& family = t.families[f];
-    if (!shotTermHolds(family.common, b)) return false;
-    const int end = family.firstRow + family.rowCount;
-    for (int r = family.firstRow; r < end; ++r) {
-        const ShotRow& rw = t.rows[r];
-        for (int a = 0; a < rw.termCount; ++a)
-            if (shotTermHolds(t.terms[rw.firstTerm + a], b)) {
-                row = r;
-                return true;
-            }
-    }
+bool rowHolds(const ShotTable& t, int r, const ShotBoard& b) {
+    const ShotRow& row = t.rows[r];
+    if (!shotTermHolds(t.families[row.family].common, b)) return false;
+    for (int a = 0; a < row.termCount; ++a)
+        if (shotTermHolds(t.terms[row.firstTerm + a], b)) return true;
     return false;
 }
 
-// Index of the first row that holds, -1 when none. Families are contiguous in row order, so the
-// first family in order that holds gives the first row.
-template <std::size_t N>
-int firstMatchingRow(const ShotTable& t, const FamilyIndex<N>& index, const ShotBoard& b) {
-    constexpr std::size_t words = FamilyIndex<N>::words;
-    std::uint64_t withWhite[words], withBlack[words];
-    for (std::size_t w = 0; w < words; ++w) {
-        withWhite[w] = index.byWhite[0][w];
-        withBlack[w] = index.byBlack[0][w];
-    }
-    for (std::uint64_t m = b.white; m; m &= m - 1) {
-        const auto& row = index.byWhite[__builtin_ctzll(m)];
-        for (std::size_t w = 0; w < words; ++w) withWhite[w] |= row[w];
-    }
-    for (std::uint64_t m = b.black; m; m &= m - 1) {
-        const auto& row = index.byBlack[__builtin_ctzll(m)];
-        for (std::size_t w = 0; w < words; ++w) withBlack[w] |= row[w];
-    }
-    for (std::size_t w = 0; w < words; ++w)
-        for (std::uint64_t m = withWhite[w] & withBlack[w]; m; m &= m - 1) {
-            int row;
-            if (familyRowMatches(t, int(w * 64 + __builtin_ctzll(m)), b, row)) return row;
-        }
-    return -1;
+// The rows that every window leaves possible, lane by lane in table order; the first of them
+// whose condition holds is the answer. A row with one alternative is possible only when it holds,
+// so the check costs only on the rare board that has a shot.
+template <int Lane0>
+int scanLanes(const ShotTable& t, const ShotWindowRows* const (&sets)[windowCount], const ShotBoard& b) {
+    Lane v = loadLane(sets[0], Lane0);
+#pragma GCC unroll 16
+    for (int g = 1; g < windowCount; ++g) v &= loadLane(sets[g], Lane0);
+    if (__builtin_expect((v[0] | v[1]) != 0, 0))
+        for (int half = 0; half < 2; ++half)
+            for (std::uint64_t m = v[half]; m; m &= m - 1) {
+                const int r = Lane0 * 128 + half * 64 + __builtin_ctzll(m);
+                if (rowHolds(t, r, b)) return r;
+            }
+    if constexpr (Lane0 + 1 < lanes) return scanLanes<Lane0 + 1>(t, sets, b);
+    else return -1;
 }
 
+// Index of the first row that holds, -1 when none.
 int firstMatchingRow(Side toMove, const ShotBoard& b) {
-    return toMove == White ? firstMatchingRow(whiteTable, whiteIndex, b) : firstMatchingRow(blackTable, blackIndex, b);
+    const ShotTable& t = toMove == White ? whiteTable : blackTable;
+    const ShotWindowRows(&windows)[windowCount][windowContents] =
+        toMove == White ? shotdata::whiteWindows : shotdata::blackWindows;
+    const ShotWindowRows* sets[windowCount];
+#pragma GCC unroll 16
+    for (int g = 0; g < windowCount; ++g) {
+        const int shift = 5 * g + 1;
+        sets[g] = &windows[g][contents.white[b.white >> shift & 31] + contents.black[b.black >> shift & 31]];
+    }
+    return scanLanes<0>(t, sets, b);
+}
+
+// The board's square sets straight from its bytes: white pieces are codes 1 and 2, black 3 and 4.
+ShotBoard boardSets(const std::uint8_t (&squares)[51]) {
+#if defined(__SSE2__)
+    auto masks = [](__m128i v, std::uint64_t& white, std::uint64_t& black) {
+        const __m128i w = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(WhiteMan)), _mm_cmpeq_epi8(v, _mm_set1_epi8(WhiteKing)));
+        const __m128i k = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(BlackMan)), _mm_cmpeq_epi8(v, _mm_set1_epi8(BlackKing)));
+        white = std::uint16_t(_mm_movemask_epi8(w));
+        black = std::uint16_t(_mm_movemask_epi8(k));
+    };
+    std::uint64_t w[4], k[4];
+    // Bytes 0-15, 16-31, 32-47 and 35-50 (the last load ends on square 50).
+    masks(_mm_loadu_si128(reinterpret_cast<const __m128i*>(squares)), w[0], k[0]);
+    masks(_mm_loadu_si128(reinterpret_cast<const __m128i*>(squares + 16)), w[1], k[1]);
+    masks(_mm_loadu_si128(reinterpret_cast<const __m128i*>(squares + 32)), w[2], k[2]);
+    masks(_mm_loadu_si128(reinterpret_cast<const __m128i*>(squares + 35)), w[3], k[3]);
+    constexpr std::uint64_t onBoard = ((std::uint64_t(1) << 51) - 1) & ~std::uint64_t(1);
+    return {(w[0] | w[1] << 16 | w[2] << 32 | (w[3] >> 13) << 48) & onBoard,
+            (k[0] | k[1] << 16 | k[2] << 32 | (k[3] >> 13) << 48) & onBoard};
+#else
+    return shotBoardOf(squares);
+#endif
 }
 }  // namespace
 
@@ -110,7 +137,7 @@ ShotTerm shotAlternative(const ShotTable& table, int rowIndex, int alt) {
 }
 
 int findShotRow(Side toMove, const std::uint8_t (&squares)[51]) {
-    return firstMatchingRow(toMove, shotBoardOf(squares)) + 1;
+    return firstMatchingRow(toMove, boardSets(squares)) + 1;
 }
 
 Side shotSideToMove(Side side) {
@@ -122,7 +149,7 @@ Side shotSideToMove(Side side) {
 std::int16_t detectShots(Side side) {
     const Side toMove = shotSideToMove(side);
     const ShotTable& t = shotTable(toMove);
-    const int r = firstMatchingRow(toMove, shotBoardOf(board));
+    const int r = firstMatchingRow(toMove, boardSets(board));
     if (r < 0) return 0;
     // A gain for the side to move; seen from the side asked.
     const std::int16_t v = t.rows[r].value;

@@ -25,6 +25,50 @@ std::string termText(const Term& t) {
     return s + "}";
 }
 
+// Rows by window: the board's squares fall into ten windows of five (1-5, 6-10, ...); for each
+// window and each of its 243 contents (square i of the window in base-3 digit i: 0 empty, 1
+// white, 2 black) the set of rows that content leaves possible. A row stays possible when, on
+// every square, some alternative admits that content. The matcher ANDs the ten sets the board
+// selects: what remains are the rows whose condition may hold, in table order.
+constexpr int windowCount = 10, windowSquares = 5, windowContents = 243;
+constexpr int rowWords = 22;  // 1344 rows at most, in 128-bit lanes
+
+void writeWindows(std::ostream& out, const char* name, const std::vector<Family>& families) {
+    std::vector<std::uint64_t> admits[3];  // per content: the squares each row admits it on
+    for (const Family& f : families)
+        for (const Row& r : f.rows) {
+            std::uint64_t a[3] = {0, 0, 0};
+            for (const Term& alt : r.alternatives) {
+                const Term c = closure(alt);
+                a[0] |= ~(c.f[0] | c.f[1] | c.f[3]);  // empty
+                a[1] |= ~(c.f[1] | c.f[2] | c.f[4]);  // white
+                a[2] |= ~(c.f[0] | c.f[2] | c.f[5]);  // black
+            }
+            for (int k = 0; k < 3; ++k) admits[k].push_back(a[k]);
+        }
+    const size_t rowCount = admits[0].size();
+    if (rowCount > size_t(rowWords) * 64) fail(name, 0, "more rows than the window sets hold");
+    out << "alignas(64) inline constexpr ShotWindowRows " << name << "Windows[" << windowCount << "]["
+        << windowContents << "] = {\n";
+    for (int g = 0; g < windowCount; ++g) {
+        out << "  {\n";
+        for (int content = 0; content < windowContents; ++content) {
+            std::uint64_t words[rowWords] = {};
+            for (size_t r = 0; r < rowCount; ++r) {
+                bool possible = true;
+                for (int i = 0, c = content; i < windowSquares; ++i, c /= 3)
+                    possible &= (admits[c % 3][r] >> (g * windowSquares + 1 + i) & 1) != 0;
+                if (possible) words[r / 64] |= std::uint64_t(1) << (r % 64);
+            }
+            out << "    {{";
+            for (int w = 0; w < rowWords; ++w) out << (w ? "," : "") << "0x" << std::hex << words[w] << std::dec << "ull";
+            out << "}},\n";
+        }
+        out << "  },\n";
+    }
+    out << "};\n";
+}
+
 void writeTable(std::ostream& out, const char* name, const std::vector<Family>& families) {
     std::ostringstream fam, rows, terms;
     int rowIndex = 0, termIndex = 0;
@@ -52,6 +96,7 @@ void writeTable(std::ostream& out, const char* name, const std::vector<Family>& 
     out << "inline constexpr ShotFamily " << name << "Families[] = {\n" << fam.str() << "};\n";
     out << "inline constexpr ShotRow " << name << "Rows[] = {\n" << rows.str() << "};\n";
     out << "inline constexpr ShotTerm " << name << "Terms[] = {\n" << terms.str() << "};\n";
+    writeWindows(out, name, families);
 }
 
 }  // namespace
