@@ -1,41 +1,15 @@
 // egdbgen FOLDER: computes the 18 endgame tables by retrograde analysis and writes the *.bid
 // files into FOLDER. Fails when a value does not fit in a signed byte.
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <span>
 #include <string>
-#include <system_error>
 
 #include "engine/egdb.h"
+#include "engine/file_replace.h"
 #include "retrograde.h"
-
-namespace {
-
-bool writeWhole(const std::filesystem::path& path, const std::int8_t* bytes, std::size_t size) {
-    const std::filesystem::path temp = path.string() + ".tmp";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) {
-        std::perror(temp.c_str());
-        return false;
-    }
-    const bool written = std::fwrite(bytes, 1, size, f) == size;
-    const bool closed = std::fclose(f) == 0;
-    std::error_code ec;
-    if (!written || !closed) {
-        std::fprintf(stderr, "egdbgen: cannot write %s\n", temp.c_str());
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::fprintf(stderr, "egdbgen: cannot rename %s: %s\n", temp.c_str(), ec.message().c_str());
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -64,9 +38,11 @@ int main(int argc, char** argv) {
 
     for (int t = 0; t < endgameTableCount; ++t) {
         const EndgameTableInfo& info = endgameTableInfo[t];
-        if (!writeWhole(folder / info.fileName, endgameTableData(EndgameTable(t)),
-                        std::size_t(info.size)))
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(endgameTableData(EndgameTable(t)));
+        if (writeFileReplacing(folder / info.fileName, std::span(bytes, std::size_t(info.size))) != FileWrite::Ok) {
+            std::fprintf(stderr, "egdbgen: cannot write %s\n", (folder / info.fileName).c_str());
             return 1;
+        }
     }
     return 0;
 }

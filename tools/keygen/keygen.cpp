@@ -5,8 +5,9 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
+
+#include "engine/file_replace.h"
 
 namespace {
 
@@ -18,27 +19,11 @@ std::uint32_t nextKey(std::uint32_t& state) {
     return state;
 }
 
-bool writeWhole(const std::string& path, const std::vector<unsigned char>& bytes) {
-    const std::string temp = path + ".tmp";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) {
-        std::perror(temp.c_str());
-        return false;
-    }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    const bool closed = std::fclose(f) == 0;
-    std::error_code ec;
-    if (!written || !closed) {
-        std::fprintf(stderr, "keygen: cannot write %s\n", temp.c_str());
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::fprintf(stderr, "keygen: cannot rename %s: %s\n", temp.c_str(), ec.message().c_str());
-        return false;
-    }
-    return true;
+
+int writeOrSay(const std::string& path, const std::vector<unsigned char>& bytes) {
+    if (writeFileReplacing(path, bytes) == FileWrite::Ok) return 0;
+    std::fprintf(stderr, "keygen: cannot write %s\n", path.c_str());
+    return 1;
 }
 
 }  // namespace
@@ -56,11 +41,11 @@ int main(int argc, char** argv) {
             const std::uint32_t k = nextKey(state);
             for (int b = 0; b < 4; ++b) bytes.push_back((unsigned char)(k >> (8 * b)));
         }
-        return writeWhole(path, bytes) ? 0 : 1;
+        return writeOrSay(path, bytes);
     }
     if (what == "learning") {
         if (std::filesystem::exists(path)) return 0;  // never wipe what the program learnt
-        return writeWhole(path, std::vector<unsigned char>(131071 * 8, 0)) ? 0 : 1;
+        return writeOrSay(path, std::vector<unsigned char>(131071 * 8, 0));
     }
     std::fprintf(stderr, "keygen: unknown command %s\n", what.c_str());
     return 2;
