@@ -176,6 +176,12 @@ TEST(ShippedLessons, EveryLessonLoadsAndItsSolutionIsLegal) {
     const std::vector<std::string> files = lessonFiles(std::filesystem::path(PROGRAM_DIR) / lessonFolder);
     ASSERT_GE(files.size(), 4u);
     if (!moveLists[1]) allocMoveLists();
+    // The replay works on the engine's board, which the window tests after this one draw.
+    struct KeptBoard {
+        std::uint8_t squares[51];
+        KeptBoard() { std::memcpy(squares, board, sizeof squares); }
+        ~KeptBoard() { std::memcpy(board, squares, sizeof squares); }
+    } kept;
     for (const std::string& name : files) {
         const std::filesystem::path path = std::filesystem::path(PROGRAM_DIR) / lessonFolder / name;
         std::ifstream in(path, std::ios::binary);
