@@ -488,6 +488,12 @@ QMenu* TMenuItem::ensureMenu() {
         act = menu->menuAction();
         act->setVisible(old->isVisible());
         act->setEnabled(old->isEnabled());
+        // An item that gets its first item becomes a submenu: it must keep its place in its menu.
+        for (QObject* o : old->associatedObjects())
+            if (auto* w = qobject_cast<QWidget*>(o)) {
+                w->insertAction(old, act);
+                w->removeAction(old);
+            }
         delete old;
     }
     return menu;

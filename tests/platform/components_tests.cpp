@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <memory>
 
@@ -89,6 +90,22 @@ TEST_F(Components, PropertiesSetFromCodeFireNoHandlerButTheUsersActionsDo) {
     EXPECT_EQ(0, radioClicks);
     EXPECT_EQ(0, listClicks);
     EXPECT_EQ(1, list->ItemIndex());
+}
+
+TEST_F(Components, ASubmenuKeepsItsPlaceInItsMenuAndShowsItsItems) {
+    TMenuItem* menu = form->Menu()->AddMenu("Aide1", "Aide");
+    menu->AddItem("Guide1", "Documentation");
+    TMenuItem* sub = menu->AddItem("Langue1", "Langue");
+    menu->AddItem("After1", "After");
+    sub->AddItem("English1", "English");
+    QMenu* shown = menu->action()->menu();
+    ASSERT_NE(nullptr, shown);
+    const QList<QAction*> actions = shown->actions();
+    ASSERT_EQ(3, actions.size());
+    EXPECT_EQ(sub->action(), actions[1]);
+    ASSERT_NE(nullptr, actions[1]->menu());
+    ASSERT_EQ(1, actions[1]->menu()->actions().size());
+    EXPECT_EQ(QString("English"), actions[1]->menu()->actions()[0]->text());
 }
 
 TEST_F(Components, AMissingNameNeverCrashesAndIsRecorded) {
