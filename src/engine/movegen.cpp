@@ -184,35 +184,32 @@ constexpr BitSquareTable bitSquares = makeBitSquares();
 inline int bitOf(int s) { return s - 1 + (s - 1) / 10; }
 
 #if defined(__SSE2__)
-// Each load covers one pair of rows (ten squares); the last one is read from 35 so that it stays
-// inside the 51 bytes.
-inline std::uint64_t setOf(const __m128i (&rows)[5], __m128i code) {
-    std::uint64_t set = 0;
-    for (int i = 0; i < 4; ++i)
-        set |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(rows[i], code))) & rowPairBits)
-               << (11 * i);
-    set |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(rows[4], code))) >> 6) << 44;
-    return set;
-}
-
-inline std::uint64_t setOf2(const __m128i (&rows)[5], __m128i a, __m128i b) {
-    std::uint64_t set = 0;
-    for (int i = 0; i < 4; ++i) {
-        const __m128i eq = _mm_or_si128(_mm_cmpeq_epi8(rows[i], a), _mm_cmpeq_epi8(rows[i], b));
-        set |= std::uint64_t(unsigned(_mm_movemask_epi8(eq)) & rowPairBits) << (11 * i);
-    }
-    const __m128i eq = _mm_or_si128(_mm_cmpeq_epi8(rows[4], a), _mm_cmpeq_epi8(rows[4], b));
-    set |= std::uint64_t(unsigned(_mm_movemask_epi8(eq)) >> 6) << 44;
-    return set;
-}
-
-inline SquareSets readSets(std::uint8_t man, std::uint8_t enemyMan) {
-    __m128i rows[5];
-    for (int i = 0; i < 4; ++i) rows[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(board + 1 + 10 * i));
-    rows[4] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(board + 35));
-    return {setOf(rows, _mm_set1_epi8(char(man))), setOf(rows, _mm_set1_epi8(char(man + 1))),
-            setOf2(rows, _mm_set1_epi8(char(enemyMan)), _mm_set1_epi8(char(enemyMan + 1))),
-            setOf(rows, _mm_setzero_si128())};
+// Five loads of one pair of rows each (the last read from 35 so that it stays inside the 51
+// bytes), split into the three low bit planes of the codes, which tell 0..4 apart. A byte's bit k
+// shifted to its top bit is what movemask gathers.
+inline SquareSets readSets(std::uint8_t man, std::uint8_t) {
+    std::uint64_t p0 = 0, p1 = 0, p2 = 0;
+    const auto scan = [&](const std::uint8_t* at, int shift, int bit) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const auto plane = [&](__m128i w) {
+            return std::uint64_t((unsigned(_mm_movemask_epi8(w)) >> shift) & rowPairBits) << bit;
+        };
+        p0 |= plane(_mm_slli_epi16(v, 7));
+        p1 |= plane(_mm_slli_epi16(v, 6));
+        p2 |= plane(_mm_slli_epi16(v, 5));
+    };
+    scan(board + 1, 0, 0);
+    scan(board + 11, 0, 11);
+    scan(board + 21, 0, 22);
+    scan(board + 31, 0, 33);
+    scan(board + 35, 6, 44);
+    static_assert(WhiteMan == 1 && WhiteKing == 2 && BlackMan == 3 && BlackKing == 4 && Empty == 0);
+    constexpr std::uint64_t onBoard = rowPairBits | rowPairBits << 11 | rowPairBits << 22 | rowPairBits << 33 |
+                                      rowPairBits << 44;
+    const std::uint64_t empty = onBoard & ~(p0 | p1 | p2);
+    const std::uint64_t whiteMen = p0 & ~p1, whiteKings = p1 & ~p0, blackMen = p0 & p1;
+    if (man == WhiteMan) return {whiteMen, whiteKings, blackMen | p2, empty};
+    return {blackMen, p2, whiteMen | whiteKings, empty};
 }
 #else
 inline SquareSets readSets(std::uint8_t man, std::uint8_t enemyMan) {
