@@ -101,7 +101,9 @@ std::int16_t evaluateWith(Side side, int alpha, int beta, EvaluationTerms* terms
     }
     d = clampTo(d, 110);
 
-    const int shot = (wk == 0 && bk == 0) ? detectShots(side) : 0;
+    // Without kings the view's sets are the two colours' pieces.
+    const int shot =
+        (wk == 0 && bk == 0) ? detectShots(side, evalview::boardSets[0].own, evalview::boardSets[0].opp) : 0;
     if constexpr (Traced) terms->shots = shot;
     if (shot == 0) {
         if (gamePhase < 3) {

@@ -147,9 +147,14 @@ Side shotSideToMove(Side side) {
 }
 
 std::int16_t detectShots(Side side) {
+    const ShotBoard b = boardSets(board);
+    return detectShots(side, b.white, b.black);
+}
+
+std::int16_t detectShots(Side side, std::uint64_t white, std::uint64_t black) {
     const Side toMove = shotSideToMove(side);
     const ShotTable& t = shotTable(toMove);
-    const int r = firstMatchingRow(toMove, boardSets(board));
+    const int r = firstMatchingRow(toMove, ShotBoard{white, black});
     if (r < 0) return 0;
     // A gain for the side to move; seen from the side asked.
     const std::int16_t v = t.rows[r].value;

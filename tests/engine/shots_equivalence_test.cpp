@@ -112,8 +112,11 @@ protected:
                 const int v = r ? reference(toMove)[r - 1].value : 0;
                 const int expected = toMove == side ? v : -v;
                 const int got = detectShots(side);
-                if (got != expected) {
+                const ShotBoard sets = shotBoardOf(sq);
+                const int fromSets = detectShots(side, sets.white, sets.black);
+                if (got != expected || fromSets != expected) {
                     ADD_FAILURE() << what << ": ply " << ply << " side " << int(side) << " gives " << got
+                                  << " (from the sets " << fromSets << ")"
                                   << ", reference " << expected << " on " << writeFen(sq, toMove);
                     ++failures;
                     return;
