@@ -265,6 +265,8 @@ std::int16_t searchMax(int alpha, int beta, int ply) {
             }
         }
 
+        // Every node, not only the root, ends its line with the capture of the last piece: the
+        // line shown then holds the winning move instead of ending short or on a stale row.
         if (pieceCount[rootPieceCodes[1]] == 0 && pieceCount[rootPieceCodes[3]] == 0) {
             state.restore();
             updatePv(move, ply);
@@ -423,6 +425,7 @@ std::int16_t searchMin(int alpha, int beta, int ply) {
 
         if (pieceCount[rootPieceCodes[0]] == 0 && pieceCount[rootPieceCodes[2]] == 0) {
             state.restore();
+            updatePv(move, ply);  // as in searchMax
             return narrow(ply - 32000);
         }
 

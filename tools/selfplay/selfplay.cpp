@@ -67,9 +67,11 @@ bool sameMoveAndCaptures(const Move& x, const Move& y) {
     return std::memcmp(x.captured, y.captured, x.captureCount) == 0;
 }
 
-struct Material {
-    int counts[5];
-    bool operator==(const Material& o) const { return std::memcmp(counts, o.counts, sizeof counts) == 0; }
+// What one engine carries from its own last think to its next: the formation flags choose its
+// next man table and lastScore its root reductions; the other engine's thinks must not touch them.
+struct EngineMemory {
+    std::uint8_t formationFlags[2] = {0, 0};
+    std::int16_t lastScore = 0;
 };
 
 // 1 when the first configuration wins, 0 for a draw, -1 when it loses.
@@ -82,20 +84,28 @@ int playGame(const std::string& fen, const Config* configs[2], bool firstIsWhite
     Side side = *start;
     std::uint8_t position[51];
     std::memcpy(position, board, sizeof position);
-    std::vector<Material> material;
+    std::vector<int> material;  // pieces on the board before each ply
+    EngineMemory memory[2];     // [0] the first configuration, [1] the second
     int result = 0;
     for (int ply = 0;; ++ply) {
         countPieces();
-        material.push_back({{0, pieceCount[1], pieceCount[2], pieceCount[3], pieceCount[4]}});
-        if (ply > 250 && ply >= 60 && material[ply] == material[ply - 60] && lastScore > -20000 && lastScore < 20000)
+        material.push_back(pieceCount[1] + pieceCount[2] + pieceCount[3] + pieceCount[4]);
+        if (ply > 250 && material[ply] == material[ply - 60] && lastScore > -20000 && lastScore < 20000)
             break;  // the computer-against-computer draw
         if (ply >= maxPlies) break;
         const bool firstToMove = (side == White) == firstIsWhite;
+        EngineMemory& own = memory[firstToMove ? 0 : 1];
         applyConfig(*configs[firstToMove ? 0 : 1], scratch);
         std::memcpy(board, position, sizeof position);
         sideToMove = side;
         moveNumber = ply;
+        // Each move is searched from an empty table: no score of the other engine is reused.
+        clearHashTable();
+        std::memcpy(formationFlags, own.formationFlags, sizeof formationFlags);
+        lastScore = own.lastScore;
         const ThinkResult r = think(side, in);
+        std::memcpy(own.formationFlags, formationFlags, sizeof formationFlags);
+        own.lastScore = lastScore;
         if (!r.playable()) {
             result = firstToMove ? -1 : 1;  // no piece or no move: the side to move has lost
             break;
