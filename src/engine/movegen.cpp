@@ -240,8 +240,8 @@ inline int countBits(std::uint64_t x) {
     return int((x * 0x0101010101010101ull) >> 56);
 }
 
-// Calls visit(square) for the squares of the set in scan order: White 50 down to 6, then 3, 4, 1,
-// 2, 5; Black the reverse. Squares 1..5 are bits 0..4.
+// Calls visit(square, bit) for the squares of the set in scan order: White 50 down to 6, then 3, 4,
+// 1, 2, 5; Black the reverse. Squares 1..5 are bits 0..4.
 template <typename Visit>
 inline void inScanOrder(Side side, std::uint64_t set, Visit&& visit) {
     constexpr std::uint64_t topRow = 0x1F;
@@ -249,21 +249,21 @@ inline void inScanOrder(Side side, std::uint64_t set, Visit&& visit) {
         for (std::uint64_t rest = set & ~topRow; rest;) {
             const int b = 63 - __builtin_clzll(rest);
             rest ^= std::uint64_t(1) << b;
-            visit(int(bitSquares.v[b]));
+            visit(int(bitSquares.v[b]), b);
         }
         if (set & topRow) {
             static constexpr std::uint8_t last[5] = {3, 4, 1, 2, 5};
             for (const std::uint8_t sq : last)
-                if (set >> (sq - 1) & 1) visit(int(sq));
+                if (set >> (sq - 1) & 1) visit(int(sq), sq - 1);
         }
     } else {
         if (set & topRow) {
             static constexpr std::uint8_t first[5] = {5, 2, 1, 4, 3};
             for (const std::uint8_t sq : first)
-                if (set >> (sq - 1) & 1) visit(int(sq));
+                if (set >> (sq - 1) & 1) visit(int(sq), sq - 1);
         }
         for (std::uint64_t rest = set & ~topRow; rest; rest &= rest - 1)
-            visit(int(bitSquares.v[__builtin_ctzll(rest)]));
+            visit(int(bitSquares.v[__builtin_ctzll(rest)]), __builtin_ctzll(rest));
     }
 }
 
@@ -271,7 +271,7 @@ inline void inScanOrder(Side side, std::uint64_t set, Visit&& visit) {
 inline void findCaptures(Side side, const SquareSets& sets, std::uint8_t man) {
     const std::uint64_t jumpers = menThatCanJump(sets);
     if (!(jumpers | sets.kings)) return;
-    inScanOrder(side, jumpers | sets.kings, [&](int s) {
+    inScanOrder(side, jumpers | sets.kings, [&](int s, int) {
         captureFrom = std::uint8_t(s);
         if (sets.kings >> bitOf(s) & 1) {
             findKingCaptures(s, noDirection, 1);
@@ -311,15 +311,18 @@ int collectMoves(Side side) {
         m.captureCount = 0;
         m.orderScore = 0;
     };
-    const int forward = side == White ? 0 : 2;
-    // Men with a free square ahead; a blocked man adds nothing.
+    // The men with a free square ahead in each forward direction (White up-left and up-right,
+    // Black down-left and down-right), and the bit distance to that square; a blocked man adds
+    // nothing.
     const std::uint64_t e = sets.empty;
-    const std::uint64_t movers = sets.kings | (sets.men & (side == White ? (e << 6) | (e << 5) : (e >> 5) | (e >> 6)));
-    inScanOrder(side, movers, [&](int s) {
-        if (board[s] == man) {
-            const int a = neighbours[forward][s], b = neighbours[forward + 1][s];
-            if (board[a] == Empty) add(s, a);
-            if (board[b] == Empty) add(s, b);
+    const bool white = side == White;
+    const std::uint64_t firstWay = sets.men & (white ? e << 6 : e >> 5);
+    const std::uint64_t secondWay = sets.men & (white ? e << 5 : e >> 6);
+    const int firstStep = white ? -6 : 5, secondStep = white ? -5 : 6;
+    inScanOrder(side, sets.kings | firstWay | secondWay, [&](int s, int b) {
+        if (!(sets.kings >> b & 1)) {
+            if (firstWay >> b & 1) add(s, bitSquares.v[b + firstStep]);
+            if (secondWay >> b & 1) add(s, bitSquares.v[b + secondStep]);
         } else {
             // A plain move's destination is empty and is reached from at most four directions, so at
             // most 4 x 49 plain moves exist: no bound check is needed here.
