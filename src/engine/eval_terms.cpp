@@ -67,8 +67,34 @@ constexpr evalview::SquareSet interiorSquares = makeInteriorSquares();
 // ---------------------------------------------------------------------------------------------
 // Man structure: one colour's men, as a loss (negative) for that colour.
 
-template <bool M>
-int manStructureHalf() {
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#define SOLVAGEN_POPCNT_CLONE 1
+#define SOLVAGEN_INLINE __attribute__((always_inline)) inline
+#else
+#define SOLVAGEN_INLINE inline
+#endif
+
+// The counts of the term: by bit arithmetic on any processor, or by the popcnt instruction where
+// the processor has one (the same numbers; the baseline target has no such instruction).
+struct PortableCount {
+    using Weighted = evalview::WeightedCount;
+    static SOLVAGEN_INLINE int of(evalview::SquareSet x) { return evalview::count(x); }
+};
+struct InstructionCount {
+    class Weighted {
+    public:
+        SOLVAGEN_INLINE void add(evalview::SquareSet x, int weight) { sum_ += weight * __builtin_popcountll(x); }
+        SOLVAGEN_INLINE int total() const { return sum_; }
+
+    private:
+        int sum_ = 0;
+    };
+    static SOLVAGEN_INLINE int of(evalview::SquareSet x) { return __builtin_popcountll(x); }
+};
+
+// Inlined into its callers so that the instruction variant is compiled for the popcnt target.
+template <bool M, typename Count>
+SOLVAGEN_INLINE int manStructureHalf() {
     using namespace evalview;
     const Sets& v = boardSets[M];
     // Every rule is a test on the neighbours of each man, made here for all the men at once on
@@ -80,7 +106,7 @@ int manStructureHalf() {
     const SquareSet eUL = towards<UpLeft>(empty), eUR = towards<UpRight>(empty);
     const SquareSet eDL = towards<DownLeft>(empty), eDR = towards<DownRight>(empty);
     // The common amounts, by weight (each side's weights add up to 14).
-    WeightedCount loss, gain;
+    typename Count::Weighted loss, gain;
     int n = 0;
 
     // Backing: a man without men behind it can be attacked from the back.
@@ -98,9 +124,9 @@ int manStructureHalf() {
         const SquareSet hanging = carrying & (~hasUL2 | towards<UpLeft>(eUL)) & (~hasUR2 | towards<UpRight>(eUR)) &
                                   twoRowsBehind(empty);
         if (hanging) {
-            n -= (gamePhase == 3 ? 36 : 18) * count(hanging);
+            n -= (gamePhase == 3 ? 36 : 18) * Count::of(hanging);
             const SquareSet oppAhead = twoRowsBehind(opp);
-            n -= 15 * count(hanging & towards<UpLeft>(oppAhead) & towards<UpRight>(oppAhead));
+            n -= 15 * Count::of(hanging & towards<UpLeft>(oppAhead) & towards<UpRight>(oppAhead));
         }
     }
 
@@ -111,10 +137,10 @@ int manStructureHalf() {
     const SquareSet freeUL = men & eUL & ~bDR, freeUR = men & eUR & ~bDL;
     const SquareSet takenFromUL = (men & eUL & bDR) | (men & bUL & not24 & eDR);
     const SquareSet takenFromUR = (men & eUR & bDL) | (men & bUR & not24 & eDL);
-    if (takenFromUL | takenFromUR) n -= 50 * (count(takenFromUL) + count(takenFromUR));
+    if (takenFromUL | takenFromUR) n -= 50 * (Count::of(takenFromUL) + Count::of(takenFromUR));
     // UR neither empty nor a black man that threatens, nothing free on UL, both back squares empty.
     const SquareSet bare = openBoth & range(1, 34) & ~eUR & ~(bUR & not24) & ~freeUL;
-    if (bare) n -= 10 * count(bare);
+    if (bare) n -= 10 * Count::of(bare);
     gain.add(freeUL, 2);
     gain.add(freeUR, 2);
 
@@ -124,7 +150,7 @@ int manStructureHalf() {
         gain.add(front & ~bUL2, 5);
         gain.add(front & ~bUR2, 5);
         const SquareSet attacked = front & (bUL2 | bUR2) & twoRowsBehind(opp) & eDL & eDR;
-        if (attacked) n -= 5 * count(attacked) + 15 * count(attacked & bUL2 & bUR2);
+        if (attacked) n -= 5 * Count::of(attacked) + 15 * Count::of(attacked & bUL2 & bUR2);
     }
     return n + gain.total() - loss.total();
 }
@@ -412,8 +438,37 @@ int outpostHalf(bool ownToMove) {
 
 namespace evalterms {
 
+}  // namespace evalterms
+
+namespace {
+
+int manStructurePortableHalves() {
+    return manStructureHalf<false, PortableCount>() - manStructureHalf<true, PortableCount>();
+}
+
+#if defined(SOLVAGEN_POPCNT_CLONE)
+__attribute__((target("popcnt"))) int manStructureInstructionHalves() {
+    return manStructureHalf<false, InstructionCount>() - manStructureHalf<true, InstructionCount>();
+}
+const bool cpuHasPopcnt = (__builtin_cpu_init(), __builtin_cpu_supports("popcnt") != 0);
+#endif
+
+}  // namespace
+
+namespace evalterms {
+
 int manStructure(Side side) {
-    const int n = clampTo(manStructureHalf<false>() - manStructureHalf<true>(), 70);
+#if defined(SOLVAGEN_POPCNT_CLONE)
+    const int halves = cpuHasPopcnt ? manStructureInstructionHalves() : manStructurePortableHalves();
+#else
+    const int halves = manStructurePortableHalves();
+#endif
+    const int n = clampTo(halves, 70);
+    return side == Black ? -n : n;
+}
+
+int manStructurePortable(Side side) {
+    const int n = clampTo(manStructurePortableHalves(), 70);
     return side == Black ? -n : n;
 }
 

@@ -41,6 +41,8 @@ int evalOutposts(Side side);
 // evaluate builds them once for all its terms.
 namespace evalterms {
 int manStructure(Side side);
+// manStructure by the portable counts whatever the processor (the tests hold the two equal).
+int manStructurePortable(Side side);
 int breakthrough(Side side);
 int outposts(Side side);
 }  // namespace evalterms

@@ -949,6 +949,8 @@ protected:
             const int ms = evalManStructure(side), bt = evalBreakthrough(side);
             const int op = evalOutposts(side), fm = evalFormations(side);
             ASSERT_EQ(ms, frozen::terms::evalManStructure(side)) << "man structure " << int(side) << " " << describe(squares, c);
+            // evalManStructure left the sets of this board: the portable counts give the same.
+            ASSERT_EQ(ms, evalterms::manStructurePortable(side)) << "portable man structure " << describe(squares, c);
             ASSERT_EQ(bt, frozen::terms::evalBreakthrough(side)) << "breakthrough " << int(side) << " " << describe(squares, c);
             ASSERT_EQ(op, frozen::terms::evalOutposts(side)) << "outposts " << int(side) << " " << describe(squares, c);
             ASSERT_EQ(fm, frozen::formations::evalFormations(side)) << "formations " << int(side) << " " << describe(squares, c);
