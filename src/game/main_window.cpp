@@ -1,10 +1,15 @@
 #include "game/main_window.h"
 
 #include <QMainWindow>
+#include <QProxyStyle>
+#include <QTabBar>
+#include <QTabWidget>
 #include <memory>
+#include <unordered_map>
 
 #include "boardview/position_setup.h"
 #include "game/analysis.h"
+#include "game/end_game.h"
 #include "game/game_state.h"
 #include "game/handlers.h"
 #include "game/text_import.h"
@@ -25,12 +30,37 @@ T* make(TForm* form, TControl* parent, std::string name, int l, int t, int w, in
     return c;
 }
 
-void bind(TMenuItem* item, void (*handler)(TForm1*, TObject*)) {
+// Each binding with the window being built, so that a window's end drops its own.
+struct Binding {
+    const TForm1* form;
+    WindowHandler handler;
+};
+std::unordered_map<const TComponent*, Binding>& boundHandlers() {
+    static std::unordered_map<const TComponent*, Binding> handlers;
+    return handlers;
+}
+void bind(TMenuItem* item, WindowHandler handler) {
     item->OnClick = [handler](TObject* sender) { handler(Form1, sender); };
+    boundHandlers()[item] = {Form1, handler};
 }
-void bind(TControl* control, void (*handler)(TForm1*, TObject*)) {
+void bind(TControl* control, WindowHandler handler) {
     control->OnClick = [handler](TObject* sender) { handler(Form1, sender); };
+    boundHandlers()[control] = {Form1, handler};
 }
+
+// Tabs with narrower margins, drawn as usual: the three page names of the page control must fit
+// its 281 pixels in every language.
+class NarrowTabs : public QProxyStyle {
+public:
+    explicit NarrowTabs(QObject* owner) { setParent(owner); }
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        const int m = QProxyStyle::pixelMetric(metric, option, widget);
+        return metric == PM_TabBarTabHSpace ? m / 2 : m;
+    }
+};
+
+// Kept by the layout, hidden from the start; its handler has nothing to do.
+void Alphabeticalnumber1Click(TForm1*, TObject*) {}
 
 struct MenuRow {
     const char* name;
@@ -180,6 +210,8 @@ void buildMenus(TForm1* f) {
                        {"N10Mo1", "10Mo", N10Mo1Click},
                        {"N15Mo2", "15Mo", N15Mo2Click},
                        {"N30Mo1", "25Mo", N30Mo1Click}});
+    addItems(options, {{"Alphabeticalnumber1", "Alphabetical number", Alphabeticalnumber1Click}});
+    f->item("Alphabeticalnumber1")->setVisible(false);
 
     TMenuItem* aide = m->AddMenu("Aide1", "Aide");
     addItems(aide, {{"Guide1", "Documentation", Guide1Click},
@@ -208,38 +240,40 @@ void buildPanel3d(TForm1* f) {
     const char* rule[] = {"Prise", "majoritaire", "obligatoire"};
     const char* ruleNames[] = {"Label29", "Label30", "Label31"};
     for (int i = 0; i < 3; ++i) {
-        auto* l = make<TLabel>(f, p10, ruleNames[i], 20, 440 + 20 * i, 100, 18, rule[i]);
+        // Above White's name panel, wide enough for "maggioritaria".
+        auto* l = make<TLabel>(f, p10, ruleNames[i], 20, 420 + 20 * i, 130, 18, rule[i]);
         l->setFont("MS Sans Serif", 12, true);
         l->setFontColor(clRed);
         l->Hide();
     }
-    auto* hn = make<TPanel>(f, p10, "Horlogenoir3d", 690, 56, 81, 25);
-    make<TLabel>(f, hn, "minnoir3d", 12, 5, 28, 16, "0")->setAlignment(TAlignment::taRightJustify);
-    make<TLabel>(f, hn, "Label3dn", 41, 5, 6, 16, ":");
-    make<TLabel>(f, hn, "secnoir3d", 48, 5, 28, 16, "0");
-    auto* hb = make<TPanel>(f, p10, "Horlogeblanc3d", 690, 448, 81, 25);
-    make<TLabel>(f, hb, "minblanc3d", 12, 5, 28, 16, "0")->setAlignment(TAlignment::taRightJustify);
-    make<TLabel>(f, hb, "Label3db", 41, 5, 6, 16, ":");
-    make<TLabel>(f, hb, "secblanc3d", 48, 5, 28, 16, "0");
+    // The right column is 110 wide: "Empate rechazado" and "Revisar movimiento" fit on one line.
+    auto* hn = make<TPanel>(f, p10, "Horlogenoir3d", 674, 56, 110, 25);
+    make<TLabel>(f, hn, "minnoir3d", 26, 5, 28, 16, "0")->setAlignment(TAlignment::taRightJustify);
+    make<TLabel>(f, hn, "Label3dn", 55, 5, 6, 16, ":");
+    make<TLabel>(f, hn, "secnoir3d", 62, 5, 28, 16, "0");
+    auto* hb = make<TPanel>(f, p10, "Horlogeblanc3d", 674, 448, 110, 25);
+    make<TLabel>(f, hb, "minblanc3d", 26, 5, 28, 16, "0")->setAlignment(TAlignment::taRightJustify);
+    make<TLabel>(f, hb, "Label3db", 55, 5, 6, 16, ":");
+    make<TLabel>(f, hb, "secblanc3d", 62, 5, 28, 16, "0");
     auto* n3d = make<TPanel>(f, p10, "N3D", 8, 8, 160, 25, "Solvagen : ");
     n3d->setAlignment(TAlignment::taLeftJustify);
     make<TLabel>(f, n3d, "Nbn3d", 130, 5, 26, 16, " 20");
     auto* b3d = make<TPanel>(f, p10, "B3D", 8, 488, 160, 25, "Inconnu : ");
     b3d->setAlignment(TAlignment::taLeftJustify);
     make<TLabel>(f, b3d, "Nbb3d", 130, 5, 26, 16, " 20");
-    make<TPanel>(f, p10, "Nbcoups3d", 690, 250, 81, 25, "Coups 1");
-    make<TPanel>(f, p10, "Panel11", 690, 8, 81, 25, "Entraînement");
-    auto* abandon = make<TPanel>(f, p10, "Abandon", 690, 290, 81, 25, "Abandon");
+    make<TPanel>(f, p10, "Nbcoups3d", 674, 250, 110, 25, "Coups 1");
+    make<TPanel>(f, p10, "Panel11", 674, 8, 110, 25, "Entraînement");
+    auto* abandon = make<TPanel>(f, p10, "Abandon", 674, 290, 110, 25, "Abandon");
     bind(abandon, AbandonClick);
     abandon->Hide();
-    bind(make<TPanel>(f, p10, "Proposernul", 690, 320, 81, 25, "Proposer nul"), ProposernulClick);
-    auto* refus = make<TPanel>(f, p10, "Nulrefus", 690, 350, 81, 25, "Nul refusé");
+    bind(make<TPanel>(f, p10, "Proposernul", 674, 320, 110, 25, "Proposer nul"), ProposernulClick);
+    auto* refus = make<TPanel>(f, p10, "Nulrefus", 674, 350, 110, 25, "Nul refusé");
     bind(refus, ProposernulClick);
     refus->Hide();
-    auto* next = make<TPanel>(f, p10, "Panel13", 690, 380, 81, 25, "Suivant ->");
+    auto* next = make<TPanel>(f, p10, "Panel13", 674, 380, 110, 25, "Suivant ->");
     bind(next, Button1Click);
     next->Hide();
-    auto* again = make<TPanel>(f, p10, "Panel14", 690, 410, 81, 25, "Revoir coup");
+    auto* again = make<TPanel>(f, p10, "Panel14", 674, 410, 110, 25, "Revoir coup");
     bind(again, Panel14Click);
     again->Hide();
     p10->Hide();
@@ -265,12 +299,14 @@ void buildSidePanels(TForm1* f) {
 void buildOnglet(TForm1* f) {
     auto* onglet = make<TPageControl>(f, nullptr, "Onglet", 512, 96, 281, 321);
     f->Onglet = onglet;
+    onglet->tabs()->tabBar()->setStyle(new NarrowTabs(onglet->tabs()->tabBar()));
     onglet->OnChange = [](TObject* s) { OngletChange(Form1, s); };
     onglet->OnChanging = [](TObject* s, bool& allow) { OngletChanging(Form1, s, allow); };
     TTabSheet* liste = onglet->AddPage("Liste", "Coups joués");
     f->ListBox1 = make<TListBox>(f, liste, "ListBox1", 4, 4, 265, 240);
     f->ListBox1->setFont("Courier New", 9);
     f->ListBox1->OnDblClick = [](TObject* s) { revenir_n(Form1, s); };
+    f->ListBox1->Hide();  // shown by the initialisation with ListBox2
     struct Speed {
         const char* name;
         const char* hint;
@@ -303,7 +339,8 @@ void buildOnglet(TForm1* f) {
     auto* ab2 = make<TButton>(f, calcul, "Abandon2", 130, 244, 80, 25, "Abandonner");
     bind(ab2, AbandonClick);
     ab2->Hide();
-    bind(make<TButton>(f, calcul, "Button9", 4, 272, 120, 20, "Editer coups"), Best1Click);
+    // As wide as the lists: the caption tables word it "Editer meilleurs coups" and longer.
+    bind(make<TButton>(f, calcul, "Button9", 4, 272, 265, 20, "Editer coups"), Best1Click);
 
     TTabSheet* probleme0 = onglet->AddPage("Probleme0", "Probleme");
     auto* box = make<TGroupBox>(f, probleme0, "Probleme", 4, 4, 265, 285, "PLACEZ LES PIONS");
@@ -324,16 +361,18 @@ void buildOnglet(TForm1* f) {
     bind(make<TPanel>(f, box, "Couleurjoue", 10, 186, 245, 24, "Joueur joue"), Couleur_joue);
     make<TEdit>(f, box, "Blancs", 10, 216, 115, 22);
     make<TEdit>(f, box, "Noirs", 135, 216, 115, 22);
+    box->Hide();  // shown while the set-up mode is on
     onglet->Hide();
 }
 
 void buildDialogPanels(TForm1* f) {
     auto* p17 = make<TPanel>(f, nullptr, "Panel17", 512, 120, 281, 305);
-    make<TListBox>(f, p17, "ListBox6", 4, 4, 273, 240)->OnClick = [](TObject* s) { ListBox4Click(Form1, s); };
-    make<TButton>(f, p17, "Button10", 4, 250, 66, 25, "Suivant")->OnClick = [](TObject* s) { pause(Form1, s); };
-    make<TButton>(f, p17, "Button11", 72, 250, 66, 25, "Fin analyse")->OnClick = [](TObject* s) { Button4Click(Form1, s); };
-    make<TButton>(f, p17, "Button12", 140, 250, 66, 25, "Editer");
-    make<TButton>(f, p17, "Button13", 208, 250, 66, 25, "Fin");
+    // Two rows of buttons: "Fin del análisis" needs more than a quarter of the width.
+    bind(make<TListBox>(f, p17, "ListBox6", 4, 4, 273, 214), ListBox4Click);
+    bind(make<TButton>(f, p17, "Button10", 4, 222, 135, 25, "Suivant"), pause);
+    bind(make<TButton>(f, p17, "Button11", 142, 222, 135, 25, "Fin analyse"), fin_analyse);
+    make<TButton>(f, p17, "Button12", 4, 250, 135, 25, "Editer");
+    make<TButton>(f, p17, "Button13", 142, 250, 135, 25, "Fin");
     p17->Hide();
 
     make<TPanel>(f, nullptr, "Zut", 550, 240, 245, 65, "Zut ! ce n'est pas cela que je voulais jouer.")->Hide();
@@ -342,7 +381,7 @@ void buildDialogPanels(TForm1* f) {
     make<TLabel>(f, p8, "Label5", 150, 16, 200, 24, "SOLVAGEN 3D")->setFont("MS Serif", 14, true);
     make<TLabel>(f, p8, "Label6", 150, 50, 250, 20, "");
     make<TImage>(f, p8, "Image10", 16, 16, 120, 120)->Picture.LoadFromFile(programFile("apropos.bmp"));
-    make<TBitBtn>(f, p8, "BitBtn6", 170, 150, 75, 25, "OK")->OnClick = [](TObject* s) { BitBtn6Click(Form1, s); };
+    bind(make<TBitBtn>(f, p8, "BitBtn6", 170, 150, 75, 25, "OK"), BitBtn6Click);
     p8->Hide();
 
     auto* np = make<TPageControl>(f, nullptr, "Nouvelle_partie", 248, 120, 385, 345);
@@ -359,20 +398,21 @@ void buildDialogPanels(TForm1* f) {
     auto* res = make<TPanel>(f, fin, "Resultat", 16, 60, 370, 100);
     make<TLabel>(f, res, "Resultat_noir", 10, 10, 350, 20, "");
     make<TLabel>(f, res, "Resultat_blanc", 10, 50, 350, 20, "");
-    make<TBitBtn>(f, fin, "BitBtn13", 160, 180, 75, 25, "OK");
+    bind(make<TBitBtn>(f, fin, "BitBtn13", 160, 180, 75, 25, "OK"), BitBtn13Click);
     fin->Hide();
 
     auto* nul = make<TPanel>(f, nullptr, "Match_nul", 560, 232, 225, 89);
     make<TLabel>(f, nul, "Label13", 10, 8, 205, 18, "Solvagen propose match nul");
     make<TLabel>(f, nul, "Label14", 10, 28, 205, 18, "Appuyez sur OK pour accepter");
-    make<TBitBtn>(f, nul, "BitBtn14", 20, 56, 75, 25, "OK");
-    make<TBitBtn>(f, nul, "Annul_nul", 120, 56, 75, 25, "Annuler");
+    bind(make<TBitBtn>(f, nul, "BitBtn14", 20, 56, 75, 25, "OK"), BitBtn14Click);
+    bind(make<TBitBtn>(f, nul, "Annul_nul", 120, 56, 75, 25, "Annuler"), Annul_nulClick);
     nul->Hide();
 
     auto* p9 = make<TPanel>(f, nullptr, "Panel9", 288, 224, 265, 129);
-    make<TLabel>(f, p9, "N50coupsen", 16, 24, 90, 18, "30 coups en : ");
-    make<TEdit>(f, p9, "Nbminutes", 110, 20, 60, 22)->setText("3");
-    make<TLabel>(f, p9, "minutes", 178, 24, 60, 18, "minutes");
+    // Room for "50 movimientos en :".
+    make<TLabel>(f, p9, "N50coupsen", 8, 24, 130, 18, "30 coups en : ");
+    make<TEdit>(f, p9, "Nbminutes", 140, 20, 50, 22)->setText("3");
+    make<TLabel>(f, p9, "minutes", 198, 24, 60, 18, "minutes");
     bind(make<TBitBtn>(f, p9, "BitBtn24", 40, 80, 75, 25, "OK"), BitBtn24Click);
     bind(make<TBitBtn>(f, p9, "BitBtn25", 150, 80, 75, 25, "Annuler"), BitBtn25Click);
     p9->Hide();
@@ -453,13 +493,20 @@ void buildIntro(TForm1* f) {
 }
 }  // namespace
 
+WindowHandler boundHandler(const TComponent* c) {
+    const auto it = boundHandlers().find(c);
+    return it == boundHandlers().end() ? nullptr : it->second.handler;
+}
+
+TForm1::~TForm1() {
+    std::erase_if(boundHandlers(), [this](const auto& entry) { return entry.second.form == this; });
+}
+
 TForm1::TForm1() : TForm(nullptr, "Form1") {
     Form1 = this;
     setCaption("Corthel 3D, le jeu");
     setColor(clSilver);
     setFont("MS Sans Serif", 8);
-    setClientSize(812, 586);
-    window()->move(114, 166);
     Timer1 = adopt(std::make_unique<TTimer>(this, "Timer1"));
     Timer1->setInterval(1000);
     Timer1->OnTimer = [](TObject* s) { ajouter_temps(Form1, s); };
@@ -468,6 +515,9 @@ TForm1::TForm1() : TForm(nullptr, "Form1") {
     SaveDialog1 = adopt(std::make_unique<TSaveDialog>(this, "SaveDialog1"));
     PrintDialog1 = adopt(std::make_unique<TPrintDialog>(this, "PrintDialog1"));
     buildMenus(this);
+    // After the menus: the frame takes the height of the filled menu bar.
+    setClientSize(812, 586);
+    window()->move(114, 166);
     buildOnglet(this);
     buildSidePanels(this);
     buildDialogPanels(this);

@@ -7,6 +7,7 @@
 class TForm1 : public TForm {
 public:
     TForm1();
+    ~TForm1() override;
     // Components used on every pass and every drawing call.
     TImage* Image5;
     TTimer* Timer1;
@@ -22,6 +23,11 @@ public:
     TLabel* label(std::string_view n) const { return find<TLabel>(n); }
     TControl* control(std::string_view n) const { return find<TControl>(n); }
 };
+
+// The window handler that the main window's builder bound to a component's click (nullptr when
+// it bound none there): lets the layout be checked against the handler each control must run.
+using WindowHandler = void (*)(TForm1*, TObject*);
+WindowHandler boundHandler(const TComponent* component);
 
 // The other six windows: the opening-line editors carry their lists; the rest are shells
 // until their editors are built.

@@ -295,8 +295,8 @@ void buildNewGamePanels(TForm1* f) {
     dialog->setActivePage(match);
 
     TControl* newPlayer = f->control("Nouveau_joueur");
-    make<TLabel>(f, newPlayer, "Label19", 16, 20, 110, 18, "Nom du joueur :");
-    make<TEdit>(f, newPlayer, "Joueur", 130, 16, 250, 22);
+    make<TLabel>(f, newPlayer, "Label19", 16, 20, 150, 18, "Nom du joueur :");
+    make<TEdit>(f, newPlayer, "Joueur", 170, 16, 210, 22);
     auto* capital = make<TGroupBox>(f, newPlayer, "RadioGroup3", 16, 56, 369, 110, "Capital points");
     make<TRadioButton>(f, capital, "K1600", 12, 22, 350, 22,
                        QString::fromUtf8("1600 (l'ordinateur vous laisse le double de son temps)"));
