@@ -44,6 +44,18 @@ constexpr ContentTable makeContents() {
 }
 constexpr ContentTable contents = makeContents();
 
+// A window's content number from its five white bits and, above them, its five black bits: one
+// load a window.
+struct ContentByKey {
+    std::uint16_t v[1024];
+};
+constexpr ContentByKey makeContentByKey() {
+    ContentByKey t{};
+    for (int x = 0; x < 1024; ++x) t.v[x] = std::uint16_t(contents.white[x & 31] + contents.black[x >> 5]);
+    return t;
+}
+constexpr ContentByKey contentByKey = makeContentByKey();
+
 using Lane = std::uint64_t __attribute__((vector_size(16)));
 
 inline Lane loadLane(const ShotWindowRows* set, int lane) {
@@ -84,10 +96,13 @@ int firstMatchingRow(Side toMove, const ShotBoard& b) {
     const ShotWindowRows(&windows)[windowCount][windowContents] =
         toMove == White ? shotdata::whiteWindows : shotdata::blackWindows;
     const ShotWindowRows* sets[windowCount];
+    // Window g holds squares 5g+1..5g+5; its black bits are brought to bits 5..9 of the key.
+    const std::uint64_t blackUp = b.black << 4;
 #pragma GCC unroll 16
     for (int g = 0; g < windowCount; ++g) {
         const int shift = 5 * g + 1;
-        sets[g] = &windows[g][contents.white[b.white >> shift & 31] + contents.black[b.black >> shift & 31]];
+        const std::uint64_t black = g == 0 ? blackUp : b.black >> (shift - 5);
+        sets[g] = &windows[g][contentByKey.v[(b.white >> shift & 31) | (black & (31 << 5))]];
     }
     return scanLanes<0>(t, sets, b);
 }
