@@ -53,28 +53,6 @@ void queueClick(int x, int y) {
     stopSearch = 1;
 }
 
-// What the capture display is playing on; a handler run by its message pumping that changes any
-// of it has replaced the game, and the old move must not be finished on the new one.
-struct GameSeen {
-    GameWatch game;
-    int moveNo = moveNumber;
-    std::int32_t plies = maxPly;
-    Side side = sideToMove;
-    int setup = positionSetupMode;
-    std::uint8_t shown[51];
-    std::uint8_t working[51];
-
-    GameSeen() {
-        std::memcpy(shown, boardSnapshot, sizeof shown);
-        std::memcpy(working, board, sizeof working);
-    }
-    bool changed() const {
-        return game.changed() || moveNo != moveNumber || plies != maxPly || side != sideToMove ||
-               setup != positionSetupMode || std::memcmp(shown, boardSnapshot, sizeof shown) != 0 ||
-               std::memcmp(working, board, sizeof working) != 0;
-    }
-};
-
 // Pumps the messages, then waits until `ms` have passed since `since` on the tick counter,
 // pumping on so the window stays alive. False as soon as the game was changed meanwhile.
 bool pumpAndWait(const GameSeen& seen, std::int64_t since, int ms) {

@@ -74,25 +74,6 @@ void setMenusWhileThinking(TForm1* form, bool thinking) {
     form->Image5->widget()->unsetCursor();
 }
 
-// What the turn was playing on: a handler run by a message pump that replaced the game (or
-// moved in the record) leaves the old move unfinished.
-struct TurnWatch {
-    GameWatch game;
-    Side side = sideToMove;
-    int ply = moveNumber;
-    std::uint8_t shown[51];
-    std::uint8_t working[51];
-    TurnWatch() {
-        std::memcpy(shown, boardSnapshot, sizeof shown);
-        std::memcpy(working, board, sizeof working);
-    }
-    void workingChanged() { std::memcpy(working, board, sizeof working); }
-    bool gameMoved() const {
-        return game.changed() || side != sideToMove || ply != moveNumber ||
-               std::memcmp(shown, boardSnapshot, sizeof shown) != 0 || std::memcmp(working, board, sizeof working) != 0;
-    }
-};
-
 void pump() { services().processMessages(false); }
 
 bool drawOfferConditions() {
@@ -106,16 +87,16 @@ bool drawOfferConditions() {
 
 // Steps 4 and 5 of the move: the origin blinks, then a decomposed capture shows each landing.
 // False when a handler replaced the game meanwhile.
-bool showMove(TForm1* form, const TurnWatch& watch, int from, int to, int piece, int captures, bool decompose) {
+bool showMove(TForm1* form, const GameSeen& watch, int from, int to, int piece, int captures, bool decompose) {
     for (int i = 0; i < blinkCount; ++i) {
         waitMs(blinkHalfMs);
         drawSquare(form, from, piece);
         pump();
-        if (watch.gameMoved()) return false;
+        if (watch.changed()) return false;
         waitMs(blinkHalfMs);
         drawSquare(form, from, Empty);
         pump();
-        if (watch.gameMoved()) return false;
+        if (watch.changed()) return false;
     }
     drawSquare(form, from, Empty);
     if (!decompose) return true;
@@ -124,13 +105,13 @@ bool showMove(TForm1* form, const TurnWatch& watch, int from, int to, int piece,
         const int landing = capturePathLanding[0][k];
         drawSquare(form, landing, piece);
         pump();
-        if (watch.gameMoved()) return false;
+        if (watch.changed()) return false;
         lastWait = waitMs(landingShowMs);
         drawSquare(form, landing, Empty);
     }
     drawSquare(form, to, piece);
     pump();
-    if (watch.gameMoved()) return false;
+    if (watch.changed()) return false;
     waitUntil(lastWait + destinationShowMs);
     return true;
 }
@@ -179,12 +160,12 @@ void playComputerMove(TForm1* form) {
     computerIsBlack = sideToMove == Black ? 1 : 0;
     showComputerColour(form);
 
-    const TurnWatch watch;
+    const GameSeen watch;
     const ThinkResult thought = computerThink(sideToMove);
     setMenusWhileThinking(form, false);
     // A thrown-away search, or one under which a handler replaced the game: play nothing, and
     // keep the position that handler left (think gave board back as it found it).
-    if (thought.outcome == ThinkOutcome::Discarded || watch.gameMoved()) {
+    if (thought.outcome == ThinkOutcome::Discarded || watch.changed()) {
         std::memcpy(board, boardSnapshot, sizeof board);
         return;
     }
@@ -233,7 +214,7 @@ void playComputerMove(TForm1* form) {
         bool decompose = captures > 1 && checked(form, "Dcomposerlesprises1");
         if (decompose) decompose = resolveCapturePath(from, to, move.captured, 1) == captures;
         board[from] = Empty;
-        TurnWatch shown;
+        GameSeen shown;
         if (!showMove(form, shown, from, to, piece, captures, decompose)) return;
         for (int k = 1; k <= captures; ++k) {
             board[computerCaptured[k]] = Empty;
