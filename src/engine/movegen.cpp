@@ -319,6 +319,26 @@ int collectMoves(Side side) {
     const std::uint64_t firstWay = sets.men & (white ? e << 6 : e >> 5);
     const std::uint64_t secondWay = sets.men & (white ? e << 5 : e >> 6);
     const int firstStep = white ? -6 : 5, secondStep = white ? -5 : 6;
+    if (sets.kings == 0) {
+        // Men only, the common case, in scan order without the king tests. A white man on 1..5
+        // has no square ahead, so White's list needs only the squares from 50 down to 6.
+        const auto addFrom = [&](int b) {
+            const int s = bitSquares.v[b];
+            if (firstWay >> b & 1) add(s, bitSquares.v[b + firstStep]);
+            if (secondWay >> b & 1) add(s, bitSquares.v[b + secondStep]);
+        };
+        if (white) {
+            for (std::uint64_t rest = firstWay | secondWay; rest;) {
+                const int b = 63 - __builtin_clzll(rest);
+                rest ^= std::uint64_t(1) << b;
+                addFrom(b);
+            }
+        } else {
+            inScanOrder(side, firstWay | secondWay, [&](int, int b) { addFrom(b); });
+        }
+        moveCounts[ply] = count;
+        return count;
+    }
     inScanOrder(side, sets.kings | firstWay | secondWay, [&](int s, int b) {
         if (!(sets.kings >> b & 1)) {
             if (firstWay >> b & 1) add(s, bitSquares.v[b + firstStep]);
