@@ -187,7 +187,7 @@ inline int bitOf(int s) { return s - 1 + (s - 1) / 10; }
 // Five loads of one pair of rows each (the last read from 35 so that it stays inside the 51
 // bytes), split into the three low bit planes of the codes, which tell 0..4 apart. A byte's bit k
 // shifted to its top bit is what movemask gathers.
-inline SquareSets readSets(std::uint8_t man, std::uint8_t) {
+__attribute__((always_inline)) inline SquareSets readSets(std::uint8_t man, std::uint8_t) {
     std::uint64_t p0 = 0, p1 = 0, p2 = 0;
     const auto scan = [&](const std::uint8_t* at, int shift, int bit) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
