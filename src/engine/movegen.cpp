@@ -267,13 +267,12 @@ inline void inScanOrder(Side side, std::uint64_t set, Visit&& visit) {
     }
 }
 
-// Runs the capture search of every piece that may capture; the board is as before afterwards.
-inline void findCaptures(Side side, const SquareSets& sets, std::uint8_t man) {
-    const std::uint64_t jumpers = menThatCanJump(sets);
-    if (!(jumpers | sets.kings)) return;
-    inScanOrder(side, jumpers | sets.kings, [&](int s, int) {
+// The capture search of the pieces of `from` in scan order; the board is as before afterwards.
+__attribute__((noinline)) void searchCapturesFrom(Side side, std::uint64_t from, std::uint64_t kings,
+                                                  std::uint8_t man) {
+    inScanOrder(side, from, [&](int s, int b) {
         captureFrom = std::uint8_t(s);
-        if (sets.kings >> bitOf(s) & 1) {
+        if (kings >> b & 1) {
             findKingCaptures(s, noDirection, 1);
             board[s] = std::uint8_t(man + 1);
         } else {
@@ -281,6 +280,13 @@ inline void findCaptures(Side side, const SquareSets& sets, std::uint8_t man) {
             board[s] = man;
         }
     });
+}
+
+// Runs the capture search of every piece that may capture. Most positions have none: that test
+// stays in the caller.
+__attribute__((always_inline)) inline void findCaptures(Side side, const SquareSets& sets, std::uint8_t man) {
+    const std::uint64_t jumpers = menThatCanJump(sets);
+    if (jumpers | sets.kings) searchCapturesFrom(side, jumpers | sets.kings, sets.kings, man);
 }
 
 inline void startGeneration(Side side, std::uint8_t& man) {
