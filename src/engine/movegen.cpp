@@ -360,6 +360,27 @@ int collectMoves(Side side) {
     return count;
 }
 
+bool hasCapture(Side side) {
+    maxCaptureCount = 0;
+    capturePath[1] = 0;
+    const std::uint8_t man = side == White ? WhiteMan : BlackMan;
+    opponentMan = side == White ? BlackMan : WhiteMan;
+    opponentKing = opponentMan + 1;
+    const SquareSets sets = readSets(man, opponentMan);
+    if (menThatCanJump(sets)) return true;
+    // A king captures when, along one of its diagonals, the first piece met is an opponent's with
+    // the square behind it empty: the first jump of the king's capture search.
+    for (std::uint64_t k = sets.kings; k; k &= k - 1) {
+        const int s = bitSquares.v[__builtin_ctzll(k)];
+        for (int d = 0; d < 4; ++d) {
+            int j = neighbours[d][s];
+            while (board[j] == Empty) j = neighbours[d][j];
+            if (isOpponent(board[j]) && board[neighbours[d][j]] == Empty) return true;
+        }
+    }
+    return false;
+}
+
 int countMoves(Side side) {
     const int ply = currentPly;
     std::uint8_t man;

@@ -46,6 +46,9 @@ int collectMoves(Side side);
 // The count collectMoves would return. Plain moves are counted without writing the list, which is
 // then left unspecified; captures are collected into moveLists[currentPly] as collectMoves does.
 int countMoves(Side side);
+// Whether side has a capture. Starts as collectMoves does (maxCaptureCount 0, the opponent's
+// codes) but writes no list: moveLists[currentPly] and its count are left as they were.
+bool hasCapture(Side side);
 // collectMoves, then the ordering of the search; returns the move count.
 int generateMoves(Side side);
 // currentPly = 1, clears lists, killers and alpha moves, then generateMoves into moveLists[1].

@@ -203,11 +203,14 @@ std::int16_t searchMax(int alpha, int beta, int ply) {
 
     if (ply > searchPlyLimit) return narrow(staticValue(alpha, beta));
     currentPly = ply;
+    // Beyond the horizon a node without a capture takes its static value: the test needs only
+    // whether the side can capture, so the list is made only for a node that searches moves.
+    const bool beyondHorizon =
+        ply > 1 && ply - capturePlies[ply - 1] - rootReduction - promotionExtension > searchDepth;
+    if (beyondHorizon && !hasCapture(rootSide)) return narrow(staticValue(alpha, beta));
     const int n = generateMoves(rootSide);
     const int listCaptureCount = maxCaptureCount;
-    if (ply > 1 && listCaptureCount == 0 &&
-        ply - capturePlies[ply - 1] - rootReduction - promotionExtension > searchDepth)
-        return narrow(staticValue(alpha, beta));
+    if (beyondHorizon && listCaptureCount == 0) return narrow(staticValue(alpha, beta));
     if (n == 0) return narrow(ply - 32000);
 
     capturePlies[ply] = std::uint8_t(capturePlies[ply - 1] + (listCaptureCount ? 1 : 0));
@@ -373,10 +376,11 @@ std::int16_t searchMin(int alpha, int beta, int ply) {
 
     if (ply > searchPlyLimit) return narrow(staticValue(alpha, beta));
     currentPly = ply;
+    const bool beyondHorizon = ply - capturePlies[ply - 1] - rootReduction - promotionExtension > searchDepth;
+    if (beyondHorizon && !hasCapture(rootOpponent)) return narrow(staticValue(alpha, beta));  // as in searchMax
     const int n = generateMoves(rootOpponent);
     const int listCaptureCount = maxCaptureCount;
-    if (listCaptureCount == 0 && ply - capturePlies[ply - 1] - rootReduction - promotionExtension > searchDepth)
-        return narrow(staticValue(alpha, beta));
+    if (beyondHorizon && listCaptureCount == 0) return narrow(staticValue(alpha, beta));
     if (n == 0) return narrow(32000 - ply);
 
     capturePlies[ply] = std::uint8_t(capturePlies[ply - 1] + (listCaptureCount ? 1 : 0));
