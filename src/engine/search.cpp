@@ -76,15 +76,16 @@ std::optional<int> probeEndgame(Side mover, int ply) {
     return std::nullopt;
 }
 
-// Kings against at most six men, decided without search (both nodes, ply 3 and deeper).
-std::optional<int> sureKingWin() {
+// Kings against at most six men, decided without search (both nodes, ply 3 and deeper); 0 when
+// not decided. A plain int, inline: the test runs at every node and mostly finds no king.
+inline int sureKingWin() {
     if (pieceCount[WhiteKing] > 0 && pieceCount[BlackKing] == 0 && pieceCount[BlackMan] < 7 &&
         (isSureKingWin(pieceCount[BlackMan], White)) == 30000)
         return sideToMove == White ? 31001 : -31001;
     if (pieceCount[BlackKing] > 0 && pieceCount[WhiteKing] == 0 && pieceCount[WhiteMan] < 7 &&
         (isSureKingWin(pieceCount[WhiteMan], Black)) == -30000)
         return sideToMove == White ? -31001 : 31001;
-    return std::nullopt;
+    return 0;
 }
 
 // Clock check and message pump every 5001 searchMax nodes. True when the search must stop now:
@@ -174,7 +175,7 @@ std::int16_t searchMax(int alpha, int beta, int ply) {
     if (pieces <= 4 && ply >= 2)
         if (const auto v = probeEndgame(rootSide, ply)) return narrow(*v);
     if (ply >= 3 && pieces > 3)
-        if (const auto v = sureKingWin()) return narrow(*v);
+        if (const int v = sureKingWin()) return narrow(v);
 
     const int L = sideToMove;
     if (ply >= 4 && ply - hashPlyOffset < 16) {
@@ -348,7 +349,7 @@ std::int16_t searchMin(int alpha, int beta, int ply) {
     if (pieces <= 4)
         if (const auto v = probeEndgame(rootOpponent, ply)) return narrow(*v);
     if (ply >= 3 && pieces > 3)
-        if (const auto v = sureKingWin()) return narrow(*v);
+        if (const int v = sureKingWin()) return narrow(v);
 
     const int L = sideToMove;
     if (ply >= 3 && ply - hashPlyOffset < 15) {
