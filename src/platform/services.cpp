@@ -154,7 +154,11 @@ void Services::showHelp(const std::filesystem::path& file, int /*command*/) {
     auto* viewer = new QTextBrowser;
     viewer->setAttribute(Qt::WA_DeleteOnClose);
     viewer->setWindowTitle(QString::fromStdString(file.filename().string()));
-    viewer->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec))
+        viewer->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+    else  // the viewer says so rather than showing an empty page
+        viewer->setPlainText(QString::fromStdString(file.filename().string()) + " : fichier introuvable");
     viewer->resize(700, 500);
     viewer->show();
 }
