@@ -27,6 +27,23 @@ void setUpDialog(TOpenDialog& dialog) {
 }
 }  // namespace
 
+void showRestoredGame(TForm1* form, const std::vector<std::string>& listing) {
+    clearLevelChecks(form);
+    if (const char* item = levelItemName(levelId)) form->item(item)->setChecked(true);
+    form->find<TEdit>("Nbminutes")->setText(QString::number(periodMinutes));
+    placer_pions(form, nullptr);
+    QStringList lines;
+    for (const auto& l : listing) lines << QString::fromStdString(l);
+    form->ListBox1->SetItems(lines);
+    form->ListBox1->setItemIndex(form->ListBox1->Count() - 1);
+    const QString black = QString::fromStdString(blackName), white = QString::fromStdString(whiteName);
+    form->label("Nom_noir")->setCaption(black);
+    form->panel("N3D")->setCaption(black);
+    form->label("Nom_blanc")->setCaption(white);
+    form->panel("B3D")->setCaption(white);
+    showPieceCounts(form);
+}
+
 void showLoadedGame(TForm1* form, unsigned char languageBefore, bool raiseMaxPly) {
     // The language in force stays; the file's own is applied only at the first activation.
     languageCode = languageBefore;
@@ -35,23 +52,7 @@ void showLoadedGame(TForm1* form, unsigned char languageBefore, bool raiseMaxPly
         languageHandlers[languageCode](form, nullptr);
         form->item(languageItems[languageCode])->setChecked(true);
     }
-    clearLevelChecks(form);
-    if (const char* item = levelItemName(levelId)) form->item(item)->setChecked(true);
-    form->find<TEdit>("Nbminutes")->setText(QString::number(periodMinutes));
-
-    const std::vector<std::string> listing = installLoadedGame(raiseMaxPly);
-    placer_pions(form, nullptr);
-    QStringList lines;
-    for (const auto& l : listing) lines << QString::fromStdString(l);
-    form->ListBox1->SetItems(lines);
-    form->ListBox1->setItemIndex(form->ListBox1->Count() - 1);
-
-    const QString black = QString::fromStdString(blackName), white = QString::fromStdString(whiteName);
-    form->label("Nom_noir")->setCaption(black);
-    form->panel("N3D")->setCaption(black);
-    form->label("Nom_blanc")->setCaption(white);
-    form->panel("B3D")->setCaption(white);
-    showPieceCounts(form);
+    showRestoredGame(form, installLoadedGame(raiseMaxPly));
     skipPondering = 1;
 }
 

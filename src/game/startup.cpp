@@ -15,6 +15,7 @@
 #include "engine/search.h"
 #include "game/clocks.h"
 #include "game/engine_start.h"
+#include "game/game_files_menu.h"
 #include "game/game_generation.h"
 #include "game/game_state.h"
 #include "game/gamefile.h"
@@ -232,28 +233,12 @@ SOLVAGEN_HANDLER(Introduction) {
 SOLVAGEN_HANDLER(reloadLastGame) {
     (void)sender;
     stopSearch = 1;
-    const std::uint8_t language = languageCode;
     std::vector<std::string> listing;
-    if (!reloadLastGameRecord(listing)) return;
+    if (!reloadLastGameRecord(listing)) return;  // keeps the language in force
     noteGameChanged();
-    languageCode = language;
     static void (*const menuHandlers[6])(TForm1*, TObject*) = {Franais1Click, English1Click, Nederlands1Click,
                                                                Portugues1Click, Espanol1Click, Italiano1Click};
     if (languageCode <= 5) menuHandlers[languageCode](form, sender);
-    clearLevelChecks(form);
-    if (const char* item = levelItemName(levelId)) form->item(item)->setChecked(true);
-    form->find<TEdit>("Nbminutes")->setText(QString::number(periodMinutes));
-    QStringList lines;
-    for (const auto& l : listing) lines << QString::fromStdString(l);
-    form->ListBox1->SetItems(lines);
-    form->ListBox1->setItemIndex(form->ListBox1->Count() - 1);
-    std::memcpy(board, boardSnapshot, sizeof board);
-    placer_pions(form, sender);
     // The players of the restored entry, not those the initialisation wrote.
-    const QString black = QString::fromStdString(blackName), white = QString::fromStdString(whiteName);
-    form->label("Nom_noir")->setCaption(black);
-    form->panel("N3D")->setCaption(black);
-    form->label("Nom_blanc")->setCaption(white);
-    form->panel("B3D")->setCaption(white);
-    showPieceCounts(form);
+    showRestoredGame(form, listing);
 }
