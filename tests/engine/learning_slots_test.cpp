@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -10,6 +8,7 @@
 #include "engine/fen.h"
 #include "engine/hashtable.h"
 #include "engine/learning.h"
+#include "../file_size_limit.h"
 
 namespace {
 
@@ -90,15 +89,10 @@ TEST_F(Learning, AFailedWriteKeepsTheOldFile) {
     loadLearning();
     ASSERT_TRUE(learnPosition(10, White));
     // A full disk: writes past 4 KiB fail.
-    rlimit before{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-    auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = before;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool learnt = learnPosition(20, Black);
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, previousHandler);
+    const bool learnt = [] {
+        const FileSizeLimit limit(4096);
+        return learnPosition(20, Black);
+    }();
     EXPECT_FALSE(learnt);
     EXPECT_EQ(fileSize(), std::uintmax_t(learnFileBytes));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1)

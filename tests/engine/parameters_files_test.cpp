@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/parameter_tables.h"
+#include "../file_size_limit.h"
 
 namespace fs = std::filesystem;
 
@@ -158,15 +159,10 @@ TEST_F(ParameterFiles, FailedSavesKeepTheOldFile) {
     EXPECT_EQ(saveParameters(dir / "nowhere" / "x.par"), ParameterFileResult::CannotOpen);
 
     // A write that fails part way (the file-size limit stands in for a full disk).
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    rlimit small = old;
-    small.rlim_cur = 500;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const auto result = saveParameters(dir / "old.par");
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, SIG_DFL);
+    const auto result = [&] {
+        const FileSizeLimit limit(500);
+        return saveParameters(dir / "old.par");
+    }();
     EXPECT_EQ(result, ParameterFileResult::WriteFailed);
     EXPECT_EQ(readAll(dir / "old.par"), std::vector<std::uint8_t>(random.begin(), random.end()));
     EXPECT_FALSE(fs::exists(dir / "old.par.tmp"));

@@ -16,6 +16,7 @@
 #include "game/record.h"
 #include "platform/services.h"
 #include "saved_game_state.h"
+#include "file_size_limit.h"
 
 
 namespace fs = std::filesystem;
@@ -281,15 +282,10 @@ TEST_F(GameFileTest, AFailedSaveReportsItAndKeepsTheOldFile) {
     writeBytes(file, old);
 
     // A full disk: writes past 4 KiB fail.
-    rlimit before{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-    auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = before;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved = saveCurrentGame(file);
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, previousHandler);
+    const bool saved = [&] {
+        const FileSizeLimit limit(4096);
+        return saveCurrentGame(file);
+    }();
 
     EXPECT_FALSE(saved);
     ASSERT_EQ(scripted.boxes.size(), 1u);

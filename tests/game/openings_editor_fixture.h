@@ -10,6 +10,7 @@
 #include "computer_turn_fixture.h"
 #include "game/opening_editors.h"
 #include "game/opening_libraries.h"
+#include "file_size_limit.h"
 
 struct OpeningsFixture : FlowFixture {
     QStringList whiteBefore = Form2->Liste_Ouvertures->ItemsList();
@@ -49,20 +50,3 @@ struct OpeningsFixture : FlowFixture {
     static TEdit* edit(TForm* editor) { return editor->find<TEdit>("Nouvelle_Ouverture"); }
 };
 
-// Files longer than `bytes` cannot be written while it lives (the process's file-size limit,
-// which holds for every user): a real failed write.
-struct FileSizeLimit {
-    rlimit old{};
-    void (*oldHandler)(int);
-    explicit FileSizeLimit(rlim_t bytes) {
-        oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old);
-        rlimit small = old;
-        small.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldHandler);
-    }
-};
