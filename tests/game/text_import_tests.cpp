@@ -404,15 +404,12 @@ TEST_F(TextImport, BadFilesAreRefusedAndChangeNothing) {
         for (char c : gameAText) s += std::string{c, '\0'};
         return s;
     }();
-    const std::size_t cut = gameAText.find(" 5.29x20") + 6;
     const struct {
         const char* what;
         std::string bytes;
     } cases[] = {
-        {"a move that is not legal", replaced(gameAText, "4.33-29", "4.33-27")},
-        {"a first move that is not legal", replaced(gameAText, "1.32-28", "1.32-26")},
-        {"a move that cannot be read whole", "A-B\r\n1.5-10 20-25\r\n"},
-        {"truncated inside a move", gameAText.substr(0, cut)},
+        {"no move that can be played", "A-B\r\n1.5-10 20-25\r\n"},
+        {"tags of no game", "[Event\r\n[White Alpha]\r\n"},
         {"binary junk", bytesOf("\x7f" "ELF\x02\x01\x01\x00\x00\x00\x03\x00>\x00")},
         {"control bytes in the text", "Alpha-Beta\x1b[0m\r\n 1.32-28 19-24\r\n"},
         {"data after a zero byte", bytesOf("Alpha-Beta \r\n\0 1.32-28 19-24")},
@@ -448,6 +445,40 @@ TEST_F(TextImport, BadFilesAreRefusedAndChangeNothing) {
     Ouvrirunfichiertexte1Click(f, nullptr);
     EXPECT_TRUE(svc.boxes.empty());
     EXPECT_TRUE(before == ShownGame(f));
+}
+
+// A half-move that matches no legal move is passed over and the next one is tried for the same
+// side; the rest of the game is replayed as far as it is legal.
+TEST_F(TextImport, UnmatchedHalfMovesArePassedOver) {
+    const struct {
+        const char* what;
+        std::string text;
+        std::vector<std::pair<int, int>> played;
+    } cases[] = {
+        // 4.33-27 is not legal, nor for White 20-24, 29x20, 15x24 and 39-33 (33 was never left),
+        // then 38-32 is, and Black answers 17-22.
+        {"a White move that is not legal", replaced(gameAText, "4.33-29", "4.33-27"),
+         {{32, 28}, {19, 24}, {31, 26}, {18, 23}, {28, 30}, {14, 19}, {38, 32}, {17, 22}}},
+        // White plays 31-26 as its first move; 14-19 was tried for White, so 10-14 finds 14 taken
+        // and Black plays 17-22.
+        {"the first move", replaced(gameAText, "1.32-28", "1.32-26"),
+         {{31, 26}, {18, 23}, {33, 29}, {20, 24}, {29, 20}, {15, 24}, {39, 33}, {17, 22}}},
+        {"truncated inside a move", gameAText.substr(0, gameAText.find(" 5.29x20") + 6),
+         {{32, 28}, {19, 24}, {31, 26}, {18, 23}, {28, 30}, {14, 19}, {33, 29}, {20, 24}}},
+        {"a move of the portable notation", "[White \"A\"]\r\n1. 32-28 19-24 2. 28-21 17x28 3. 33x22 *",
+         {{32, 28}, {19, 24}}},
+    };
+    for (const auto& c : cases) {
+        otherGameInPlay();
+        svc.boxes.clear();
+        importText(c.text);
+        EXPECT_TRUE(svc.boxes.empty()) << c.what;
+        ASSERT_EQ(int(c.played.size()), maxPly) << c.what;
+        for (std::size_t k = 0; k < c.played.size(); ++k)
+            EXPECT_EQ(c.played[k], std::make_pair(int(gameRecordArea[k + 1].from), int(gameRecordArea[k + 1].to)))
+                << c.what << " ply " << k + 1;
+        EXPECT_EQ(c.played.size() % 2 ? Black : White, sideAfterLastMove) << c.what;
+    }
 }
 
 TEST_F(TextImport, OnlyTheFirstBytesOfAHugeFileAreRead) {
@@ -592,5 +623,5 @@ TEST_F(TextImport, ImportInsideAThinkThrowsTheThinkAway) {
         EXPECT_EQ(ThinkOutcome::Discarded, r.outcome);
         stopSearch = discardSearch = 0;
     }
-    EXPECT_EQ(1u, svc.boxes.size());  // the refused one
+    EXPECT_TRUE(svc.boxes.empty());  // an unmatched move refuses nothing
 }
