@@ -178,11 +178,16 @@ void readHalfMove(const GameText& t, std::ptrdiff_t fromAt, std::ptrdiff_t dashA
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
+// A word of letters, digits and underscores: never a move.
+std::ptrdiff_t skipWord(const GameText& t, std::ptrdiff_t i) {
+    while (isLetter(t.at(i)) || isDigit(t.at(i)) || t.at(i) == '_') ++i;
+    return i;
+}
+
 // `[Name "value"]`: a letter after the bracket, then the name, blanks and the quoted value.
 bool tagPairAt(const GameText& t, std::ptrdiff_t i) {
     if (t.at(i) != '[' || !isLetter(t.at(i + 1))) return false;
-    std::ptrdiff_t j = i + 1;
-    while (isLetter(t.at(j)) || isDigit(t.at(j)) || t.at(j) == '_') ++j;
+    std::ptrdiff_t j = skipWord(t, i + 1);
     if (t.at(j) != ' ' && t.at(j) != '\t') return false;
     while (t.at(j) == ' ' || t.at(j) == '\t') ++j;
     return t.at(j) == '"';
@@ -191,9 +196,9 @@ bool tagPairAt(const GameText& t, std::ptrdiff_t i) {
 // Reads the tag pair at i (tagPairAt holds) and returns the place after it: after its "]", or at
 // the line end when the pair is not closed on its line.
 std::ptrdiff_t readTagPair(const GameText& t, std::ptrdiff_t i, std::string& name, std::string& value) {
-    std::ptrdiff_t j = i + 1;
-    while (isLetter(t.at(j)) || isDigit(t.at(j)) || t.at(j) == '_') name += t.at(j++);
-    while (t.at(j) != '"') ++j;
+    std::ptrdiff_t j = skipWord(t, i + 1);
+    name.assign(t.text, std::size_t(i + 1), std::size_t(j - i - 1));
+    while (j < t.end && t.at(j) != '"') ++j;
     for (++j; j < t.end && t.at(j) != '"' && t.at(j) != '\r'; ++j) {
         if (t.at(j) == '\\' && (t.at(j + 1) == '"' || t.at(j + 1) == '\\')) ++j;
         value += t.at(j);
@@ -222,14 +227,28 @@ std::ptrdiff_t skipVariation(const GameText& t, std::ptrdiff_t i) {
     return t.end;
 }
 
+// The square written at j (isDigit, or an algebraic name, holds there), by its number or by its
+// algebraic name as 8 by 8 texts give it; returns the place after it.
+std::ptrdiff_t readSquare(const GameText& t, std::ptrdiff_t j, int& square, int& digits) {
+    if (!isDigit(t.at(j))) {
+        square = squareFromAlgebraic(t.at(j), t.at(j + 1));
+        digits = 2;
+        return j + 2;
+    }
+    square = digits = 0;
+    for (; isDigit(t.at(j)); ++j, ++digits)
+        if (digits < 3) square = square * 10 + (t.at(j) - '0');
+    return j;
+}
+
 bool isResult(int a, int b) {
     return (a == 2 && b == 0) || (a == 1 && b == 1) || (a == 0 && b == 2) || (a == 1 && b == 0) || (a == 0 && b == 1);
 }
 
 // One game in the standard portable notation: its tag pairs, then the moves with move numbers
 // ("12." or "12..."), comments, variations and annotations passed over, up to its result or to
-// the next game's tags. Squares are numbers joined by "-" or "x"; a capture may give its landing
-// squares on the way (32x23x14).
+// the next game's tags. Squares are numbers (or algebraic names) joined by "-" or "x"; a capture
+// may give its landing squares on the way (32x23x14).
 struct PdnGame {
     std::string white, black;
     bool whiteTag = false, blackTag = false, tags = false, moves = false;
@@ -263,7 +282,7 @@ PdnGame readPdnGame(const GameText& t) {
         } else if (c == '*') {
             g.end = i + 1;
             break;
-        } else if (isDigit(c)) {
+        } else if (isDigit(c) || squareFromAlgebraic(c, t.at(i + 1))) {
             // A number: a move number, a result or a move's first square.
             int squares[maxCaptures + 2];
             int count = 0;
@@ -271,18 +290,19 @@ PdnGame readPdnGame(const GameText& t) {
             bool oneDigitEach = true;
             for (;;) {
                 int n = 0, digits = 0;
-                while (isDigit(t.at(j))) {
-                    if (digits < 3) n = n * 10 + (t.at(j) - '0');
-                    ++digits;
-                    ++j;
-                }
+                j = readSquare(t, j, n, digits);
                 oneDigitEach = oneDigitEach && digits == 1;
                 if (count < int(std::size(squares))) squares[count++] = n;
-                if ((t.at(j) == '-' || t.at(j) == 'x') && isDigit(t.at(j + 1))) {
+                const char next = t.at(j + 1);
+                if ((t.at(j) == '-' || t.at(j) == 'x') && (isDigit(next) || squareFromAlgebraic(next, t.at(j + 2)))) {
                     ++j;
                     continue;
                 }
                 break;
+            }
+            if (count == 1 && !isDigit(c)) {
+                i = skipWord(t, i);
+                continue;
             }
             if (count == 1) {
                 g.moves = g.moves || t.at(j) == '.';
@@ -304,7 +324,7 @@ PdnGame readPdnGame(const GameText& t) {
             }
             i = j;
         } else if (isLetter(c)) {
-            while (isLetter(t.at(i)) || isDigit(t.at(i)) || t.at(i) == '_') ++i;  // a word, never a move
+            i = skipWord(t, i);
         } else {
             ++i;
         }

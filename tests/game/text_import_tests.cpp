@@ -257,6 +257,8 @@ TEST_F(TextImport, PortableNotationFragments) {
         {"names cut at 19 bytes", "[White \"ABCDEFGHIJKLMNOPQRSTUVWXYZ\"]\r\n[Black \"B\"]\r\n1. 32-28 *",
          {{32, 28}, {0, 0}}, "ABCDEFGHIJKLMNOPQRS", "B"},
         {"no players' tags", "[Event \"Open\"]\r\n1. 32-28 *", {{32, 28}, {0, 0}}, "", "", false},
+        {"algebraic squares as 8 by 8 texts give them", tags + "1. C3-D4 F6-E5 2. A3-C5-E7 *",
+         {{22, 18}, {11, 15}, {21, 7}, {0, 0}}},
         {"a byte order mark", "\xEF\xBB\xBF" + tags + "1. 32-28 *", {{32, 28}, {0, 0}}},
     };
     for (const auto& c : cases) {
@@ -722,9 +724,11 @@ TEST_F(TextImport, ReadingNeverFailsOnDamagedText) {
     std::memcpy(working, board, sizeof working);
     const Side side = sideToMove;
     const std::string seeds[] = {gameAText, gameAText + "\r\n" + gameBText, "1. 32-28 19-24 2. 31-26 18-23 3. 28x30",
-                                 "A-B\r\n1.A3-C5-E7 B6-A5  2.C3-D4"};
+                                 "A-B\r\n1.A3-C5-E7 B6-A5  2.C3-D4",
+                                 "[Date \"2000.09.16\"]\r\n[White \"A\"]\r\n\r\n1. 32-28 {c} 19-24 (1... 17-21 (1... 18-22)) 2.\r\n"
+                                 "31-27 $1 24x31 3. 36x27x16 * \r\n[Black \"B\"]\r\n1... 19-23 2-0"};
     int replayed = 0;
-    for (int n = 0; n < 3000; ++n) {
+    for (int n = 0; n < 4000; ++n) {
         std::string bytes;
         if (n % 4 == 0) {
             bytes.resize(rng() % 300);
@@ -735,9 +739,9 @@ TEST_F(TextImport, ReadingNeverFailsOnDamagedText) {
             for (int e = 0; e < edits && !bytes.empty(); ++e) {
                 const std::size_t at = rng() % bytes.size();
                 switch (rng() % 4) {
-                    case 0: bytes[at] = " -x.\r\n0123456789"[rng() % 16]; break;
+                    case 0: bytes[at] = " -x.\r\n0123456789[]{}()\"*"[rng() % 24]; break;
                     case 1: bytes.erase(at, 1 + rng() % 8); break;
-                    case 2: bytes.insert(at, 1, " -x.\r\n15"[rng() % 8]); break;
+                    case 2: bytes.insert(at, 1, " -x.\r\n15[]{}()\"*"[rng() % 16]); break;
                     default: bytes.resize(at); break;
                 }
             }
@@ -757,6 +761,8 @@ TEST_F(TextImport, ReadingNeverFailsOnDamagedText) {
             for (int k = 0; k < g.moveCount; ++k) {
                 ASSERT_TRUE(g.from[k] >= 0 && g.from[k] <= 50);
                 ASSERT_TRUE(g.to[k] >= 0 && g.to[k] <= 50);
+                ASSERT_LE(g.via[k].count, maxCaptures);
+                for (int v = 0; v < g.via[k].count; ++v) ASSERT_LE(g.via[k].squares[v], 50);
             }
             const auto moves = replayMoves(g);
             ASSERT_EQ(0, std::memcmp(working, board, sizeof working));
