@@ -2,7 +2,8 @@
 // Games read from text: this program's export or another program's, several to a file
 // separated by empty lines. Names come from a game's first line, moves are read at fixed places
 // after each move number's point, and the game is replayed through the legal move generator
-// from the start position, so the board never holds an illegal position.
+// from the start position, so the board never holds an illegal position. Files in the portable
+// notation other programs write (tag pairs, comments, variations) are read by their tokens.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
