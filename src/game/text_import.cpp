@@ -22,6 +22,7 @@
 
 std::int32_t importFrom[maxImportedHalfMoves];
 std::int32_t importTo[maxImportedHalfMoves];
+LandingSquares importVia[maxImportedHalfMoves];
 std::int32_t importMoveCount = 0;
 std::int32_t gameChoice = 0;
 std::string importWhiteName, importBlackName;
@@ -173,9 +174,201 @@ void readHalfMove(const GameText& t, std::ptrdiff_t fromAt, std::ptrdiff_t dashA
     if (byName) from = byName;
     if (toByName) to = toByName;
 }
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// A word of letters, digits and underscores: never a move.
+std::ptrdiff_t skipWord(const GameText& t, std::ptrdiff_t i) {
+    while (isLetter(t.at(i)) || isDigit(t.at(i)) || t.at(i) == '_') ++i;
+    return i;
+}
+
+// `[Name "value"]`: a letter after the bracket, then the name, blanks and the quoted value.
+bool tagPairAt(const GameText& t, std::ptrdiff_t i) {
+    if (t.at(i) != '[' || !isLetter(t.at(i + 1))) return false;
+    std::ptrdiff_t j = skipWord(t, i + 1);
+    if (t.at(j) != ' ' && t.at(j) != '\t') return false;
+    while (t.at(j) == ' ' || t.at(j) == '\t') ++j;
+    return t.at(j) == '"';
+}
+
+// Reads the tag pair at i (tagPairAt holds) and returns the place after it: after its "]", or at
+// the line end when the pair is not closed on its line.
+std::ptrdiff_t readTagPair(const GameText& t, std::ptrdiff_t i, std::string& name, std::string& value) {
+    std::ptrdiff_t j = skipWord(t, i + 1);
+    name.assign(t.text, std::size_t(i + 1), std::size_t(j - i - 1));
+    while (j < t.end && t.at(j) != '"') ++j;
+    for (++j; j < t.end && t.at(j) != '"' && t.at(j) != '\r'; ++j) {
+        if (t.at(j) == '\\' && (t.at(j + 1) == '"' || t.at(j + 1) == '\\')) ++j;
+        value += t.at(j);
+    }
+    while (j < t.end && t.at(j) != ']' && t.at(j) != '\r') ++j;
+    return t.at(j) == ']' ? j + 1 : j;
+}
+
+// The place after a {comment}, or after a (variation) with the variations and comments in it.
+std::ptrdiff_t skipComment(const GameText& t, std::ptrdiff_t i) {
+    while (i < t.end && t.at(i) != '}') ++i;
+    return std::min(i + 1, t.end);
+}
+std::ptrdiff_t skipVariation(const GameText& t, std::ptrdiff_t i) {
+    int depth = 0;
+    while (i < t.end) {
+        const char c = t.at(i);
+        if (c == '{') {
+            i = skipComment(t, i);
+            continue;
+        }
+        if (c == '(') ++depth;
+        if (c == ')' && --depth == 0) return i + 1;
+        ++i;
+    }
+    return t.end;
+}
+
+// The square written at j (isDigit, or an algebraic name, holds there), by its number or by its
+// algebraic name as 8 by 8 texts give it; returns the place after it.
+std::ptrdiff_t readSquare(const GameText& t, std::ptrdiff_t j, int& square, int& digits) {
+    if (!isDigit(t.at(j))) {
+        square = squareFromAlgebraic(t.at(j), t.at(j + 1));
+        digits = 2;
+        return j + 2;
+    }
+    square = digits = 0;
+    for (; isDigit(t.at(j)); ++j, ++digits)
+        if (digits < 3) square = square * 10 + (t.at(j) - '0');
+    return j;
+}
+
+bool isResult(int a, int b) {
+    return (a == 2 && b == 0) || (a == 1 && b == 1) || (a == 0 && b == 2) || (a == 1 && b == 0) || (a == 0 && b == 1);
+}
+
+// One game in the standard portable notation: its tag pairs, then the moves with move numbers
+// ("12." or "12..."), comments, variations and annotations passed over, up to its result or to
+// the next game's tags. Squares are numbers (or algebraic names) joined by "-" or "x"; a capture
+// may give its landing squares on the way (32x23x14).
+struct PdnGame {
+    std::string white, black;
+    bool whiteTag = false, blackTag = false, tags = false, moves = false;
+    int halfMoves = 0;
+    std::int32_t from[maxImportedHalfMoves] = {};
+    std::int32_t to[maxImportedHalfMoves] = {};
+    LandingSquares via[maxImportedHalfMoves] = {};
+    std::ptrdiff_t end = 0;  // where the game's text ends
+};
+
+PdnGame readPdnGame(const GameText& t) {
+    PdnGame g;
+    std::ptrdiff_t i = t.start;
+    g.end = t.end;
+    while (i < t.end) {
+        const char c = t.at(i);
+        if (c == '[' && tagPairAt(t, i)) {
+            if (g.moves) {  // the next game's tags
+                g.end = i;
+                break;
+            }
+            std::string name, value;
+            i = readTagPair(t, i, name, value);
+            g.tags = true;
+            if (name == "White") g.white = value, g.whiteTag = true;
+            if (name == "Black") g.black = value, g.blackTag = true;
+        } else if (c == '{') {
+            i = skipComment(t, i);
+        } else if (c == '(') {
+            i = skipVariation(t, i);
+        } else if (c == '*') {
+            g.end = i + 1;
+            break;
+        } else if (isDigit(c) || squareFromAlgebraic(c, t.at(i + 1))) {
+            // A number: a move number, a result or a move's first square.
+            int squares[maxCaptures + 2];
+            int count = 0;
+            std::ptrdiff_t j = i;
+            bool oneDigitEach = true;
+            for (;;) {
+                int n = 0, digits = 0;
+                j = readSquare(t, j, n, digits);
+                oneDigitEach = oneDigitEach && digits == 1;
+                if (count < int(std::size(squares))) squares[count++] = n;
+                const char next = t.at(j + 1);
+                if ((t.at(j) == '-' || t.at(j) == 'x') && (isDigit(next) || squareFromAlgebraic(next, t.at(j + 2)))) {
+                    ++j;
+                    continue;
+                }
+                break;
+            }
+            if (count == 1 && !isDigit(c)) {
+                i = skipWord(t, i);
+                continue;
+            }
+            if (count == 1) {
+                g.moves = g.moves || t.at(j) == '.';
+                while (t.at(j) == '.') ++j;
+            } else if (count == 2 && oneDigitEach && t.at(i + 1) == '-' && isResult(squares[0], squares[1])) {
+                g.end = j;
+                break;
+            } else {
+                g.moves = true;
+                if (g.halfMoves < maxImportedHalfMoves) {
+                    const int k = g.halfMoves++;
+                    auto square = [](int s) { return s >= 1 && s <= 50 ? s : 0; };
+                    g.from[k] = square(squares[0]);
+                    g.to[k] = square(squares[count - 1]);
+                    LandingSquares& v = g.via[k];
+                    for (int m = 1; m + 1 < count && v.count < maxCaptures; ++m)
+                        v.squares[v.count++] = std::uint8_t(square(squares[m]));
+                }
+            }
+            i = j;
+        } else if (isLetter(c)) {
+            i = skipWord(t, i);
+        } else {
+            ++i;
+        }
+    }
+    return g;
+}
+
+// A text in the portable notation: some line of it starts with a tag pair.
+bool holdsTagPairs(const std::string& text) {
+    const GameText t{text, 0, std::ptrdiff_t(text.size())};
+    bool lineStart = true;
+    for (std::ptrdiff_t i = 0; i < t.end; ++i) {
+        const char c = t.at(i);
+        if (lineStart && c == '[' && tagPairAt(t, i)) return true;
+        if (c == '\n') lineStart = true;
+        else if (c != ' ' && c != '\t') lineStart = false;
+    }
+    return false;
+}
+
+constexpr char byteOrderMark[] = "\xEF\xBB\xBF";
+}  // namespace
+
+namespace {
+// Games in the portable notation follow one another, each up to its result or the next tags;
+// the empty lines between tags and moves do not end a game there.
+std::vector<TextGameSpan> listPdnGames(const std::string& text) {
+    std::vector<TextGameSpan> games;
+    std::size_t start = text.starts_with(byteOrderMark) ? std::size(byteOrderMark) - 1 : 0;
+    while (games.size() < std::size_t(maxListedGames)) {
+        while (start < text.size() && isBlank(text[start])) ++start;
+        if (start >= text.size()) break;
+        const PdnGame g = readPdnGame(GameText{text, std::ptrdiff_t(start), std::ptrdiff_t(text.size())});
+        const std::size_t end = std::clamp(std::size_t(g.end), start + 1, text.size());
+        // Text between games that holds neither tags nor moves is no game.
+        if (g.tags || g.moves) games.push_back({start, end, cleanName(g.white), cleanName(g.black), true});
+        start = end;
+    }
+    return games;
+}
 }  // namespace
 
 std::vector<TextGameSpan> listTextGames(const std::string& text) {
+    if (holdsTagPairs(text)) return listPdnGames(text);
     std::vector<TextGameSpan> games;
     std::size_t start = 0;
     while (games.size() < std::size_t(maxListedGames)) {
@@ -187,6 +380,8 @@ std::vector<TextGameSpan> listTextGames(const std::string& text) {
         const Header h = readHeader(GameText{text, std::ptrdiff_t(g.start), std::ptrdiff_t(g.end)});
         g.white = h.white;
         g.black = h.black;
+        // A game that starts with its move numbers is read as the portable notation reads moves.
+        g.pdn = !h.present;
         games.push_back(g);
         if (g.end >= text.size()) break;
         // The next game starts after the separating line.
@@ -209,6 +404,20 @@ TextGame readTextGame(const std::string& text, const TextGameSpan& game) {
     TextGame g;
     const std::size_t end = std::min(game.end, text.size());
     const GameText t{text, std::ptrdiff_t(std::min(game.start, end)), std::ptrdiff_t(end)};
+    if (game.pdn) {
+        const PdnGame p = readPdnGame(t);
+        g.white = cleanName(p.white);
+        g.black = cleanName(p.black);
+        // Without the players' tags the names in force stay, as for a game without a header.
+        g.hasHeader = p.whiteTag || p.blackTag;
+        g.hasTag = p.tags;
+        std::copy(p.from, p.from + p.halfMoves, g.from);
+        std::copy(p.to, p.to + p.halfMoves, g.to);
+        std::copy(p.via, p.via + p.halfMoves, g.via);
+        // Every move pair counts two: a lone last White move leaves Black's half empty.
+        g.moveCount = std::min(p.halfMoves + p.halfMoves % 2, maxImportedHalfMoves);
+        return g;
+    }
     const Header h = readHeader(t);
     g.white = h.white;
     g.black = h.black;
@@ -244,6 +453,50 @@ void playImportedMove(std::uint8_t* squares, const Move& m) {
 }
 
 namespace {
+// Whether square s lies strictly between a and b on one diagonal.
+bool between(int a, int b, int s) {
+    using namespace boardgeometry;
+    const int dr = rowOf(b) - rowOf(a), dc = columnOf(b) - columnOf(a);
+    if (dr == 0 || (dr != dc && dr != -dc)) return false;
+    const int k = (rowOf(s) - rowOf(a)) * (dr > 0 ? 1 : -1);
+    return k > 0 && k < (dr > 0 ? dr : -dr) && (columnOf(s) - columnOf(a)) * (dc > 0 ? 1 : -1) == k;
+}
+
+// Whether the capture runs through the landing squares written: one captured piece, in jump
+// order, between each written square and the next.
+bool followsLandings(const Move& m, const LandingSquares& via) {
+    if (via.count == 0 || m.captureCount != via.count + 1) return false;
+    int at = m.from;
+    for (int c = 0; c < m.captureCount; ++c) {
+        const int next = c < via.count ? via.squares[c] : m.to;
+        if (!between(at, next, m.captured[c])) return false;
+        at = next;
+    }
+    return true;
+}
+}  // namespace
+
+const Move* matchingMove(std::span<const Move> legal, int from, int to, const LandingSquares& via) {
+    const Move* first = nullptr;
+    for (const Move& m : legal) {
+        if (m.from != from || m.to != to) continue;
+        if (followsLandings(m, via)) return &m;
+        if (!first) first = &m;
+    }
+    return first;
+}
+
+TextGame importedTextGame() {
+    TextGame game;
+    game.hasTag = importHasTag;
+    game.moveCount = std::clamp(importMoveCount, 0, maxImportedHalfMoves);
+    std::memcpy(game.from, importFrom, sizeof game.from);
+    std::memcpy(game.to, importTo, sizeof game.to);
+    std::copy(std::begin(importVia), std::end(importVia), game.via);
+    return game;
+}
+
+namespace {
 void putStartPosition() {
     board[0] = OffBoard;
     for (int s = 1; s <= 50; ++s) board[s] = Empty;
@@ -259,27 +512,22 @@ std::optional<std::vector<Move>> replayMoves(const TextGame& game) {
     putStartPosition();
     Side side = White;
     std::vector<Move> played;
-    bool refused = false;
     const int count = std::clamp(game.moveCount, 0, maxImportedHalfMoves);
-    for (int j = 0; j < count && !refused; ++j) {
+    for (int j = 0; j < count; ++j) {
         const int from = game.from[j], to = game.to[j];
         if (from == 0 && to == 0) continue;  // nothing written here
         const int n = std::min(generateLegalMoves(side), maxMovesPerList);
-        const Move* match = nullptr;
-        for (int i = 0; i < n && !match; ++i)
-            if (moveLists[1][i].from == from && moveLists[1][i].to == to) match = &moveLists[1][i];
-        if (!match) {
-            // The rest would be read for the wrong side: the file does not hold this game.
-            refused = true;
-            break;
-        }
+        const Move* match = matchingMove(std::span(moveLists[1], std::size_t(std::max(n, 0))), from, to, game.via[j]);
+        // Passed over: the same side tries the next half-move.
+        if (!match) continue;
         played.push_back(*match);
         playImportedMove(board, *match);
         side = side == White ? Black : White;
     }
     std::memcpy(board, savedBoard, sizeof savedBoard);
     sideToMove = savedSide;
-    if (refused || (played.empty() && !game.hasTag)) return std::nullopt;
+    // Nothing replayed from a text without tags: it holds no game.
+    if (played.empty() && !game.hasTag) return std::nullopt;
     return played;
 }
 
@@ -365,6 +613,7 @@ bool importTextGames(TForm1* form, const std::filesystem::path& path) {
     importHasTag = game.hasTag;
     std::memcpy(importFrom, game.from, sizeof importFrom);
     std::memcpy(importTo, game.to, sizeof importTo);
+    std::copy(std::begin(game.via), std::end(game.via), importVia);
     importMoveCount = game.moveCount;
     return true;
 }
@@ -385,12 +634,7 @@ SOLVAGEN_HANDLER(Ouvrirunfichiertexte1Click) {
         stopSearch = 1;
         discardSearch = 1;
     }
-    TextGame game;
-    game.hasTag = importHasTag;
-    game.moveCount = importMoveCount;
-    std::memcpy(game.from, importFrom, sizeof game.from);
-    std::memcpy(game.to, importTo, sizeof game.to);
-    const auto moves = replayMoves(game);
+    const auto moves = replayMoves(importedTextGame());
     if (!moves) {
         showError(cannotOpenFileText);
         return;

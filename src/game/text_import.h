@@ -2,7 +2,8 @@
 // Games read from text: this program's export or another program's, several to a file
 // separated by empty lines. Names come from a game's first line, moves are read at fixed places
 // after each move number's point, and the game is replayed through the legal move generator
-// from the start position, so the board never holds an illegal position.
+// from the start position, so the board never holds an illegal position. Files in the portable
+// notation other programs write (tag pairs, comments, variations) are read by their tokens.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -24,10 +25,18 @@ constexpr int gameChoiceCancelled = 255;
 inline constexpr const char* textImportFilter =
     "Fichiers texte (*.txt)|*.TXT|Fichiers doc (*.doc)|*.DOC|Fichiers Zephro (*.pdn)|*.PDN|";
 
+// The landing squares a capture gives on its way (32x23x14 gives 23), to tell apart captures
+// that share their from- and to-square.
+struct LandingSquares {
+    std::uint8_t count = 0;
+    std::uint8_t squares[maxCaptures] = {};
+};
+
 // From- and to-square of each half-move read, in game order (White's at even indices); 0 when
 // not found. importMoveCount is always even: every move pair counts two.
 extern std::int32_t importFrom[maxImportedHalfMoves];
 extern std::int32_t importTo[maxImportedHalfMoves];
+extern LandingSquares importVia[maxImportedHalfMoves];
 extern std::int32_t importMoveCount;
 // The game chosen in ListBox16 from 0; 256 while the list waits, 255 cancelled, -1 confirmed
 // with no line selected.
@@ -37,7 +46,8 @@ extern std::int32_t gameChoice;
 extern std::string importWhiteName, importBlackName;
 // True when the chosen game's text has a header line (a game may start with its moves).
 extern bool importHasHeader;
-// True when the chosen game carries the export's tag line.
+// True when the chosen game carries tags: the export's tag line or tag pairs of the portable
+// notation. Such a game is read even when it holds no move.
 extern bool importHasTag;
 
 // Entry 0 unused, then the dark squares of an 8 by 8 board, row 8 first: "B8" .. "G1".
@@ -53,12 +63,16 @@ int squareFromAlgebraic(char file, char rank);
 // nothing but blanks.
 std::optional<std::string> textOfFile(std::span<const std::uint8_t> bytes);
 
-// One game of a text: [start, end) holds it, end at its separator's first carriage return.
+// One game of a text: [start, end) holds it, end at its separator's first carriage return (in
+// the portable notation, after its result or at the next game's tags).
 struct TextGameSpan {
     std::size_t start = 0, end = 0;
     std::string white, black;  // as listed
+    bool pdn = false;          // read as the portable notation: tag pairs, or moves without a header
 };
-// The games of a text, at most 50.
+// The games of a text, at most 50. A text with tag pairs at the start of a line is read as the
+// portable notation (tags, move numbers, comments, variations, results); any other as this
+// program's export, games separated by empty lines.
 std::vector<TextGameSpan> listTextGames(const std::string& text);
 // A line of ListBox16: "%2d:", White's name in a column of 20 characters, Black's name.
 std::string gameListLine(int number, const std::string& white, const std::string& black);
@@ -71,18 +85,24 @@ struct TextGame {
     int moveCount = 0;  // even
     std::int32_t from[maxImportedHalfMoves] = {};
     std::int32_t to[maxImportedHalfMoves] = {};
+    LandingSquares via[maxImportedHalfMoves] = {};
 };
 TextGame readTextGame(const std::string& text, const TextGameSpan& game);
+// The game the import state holds.
+TextGame importedTextGame();
 
 // Plays a matched move on the squares: the piece leaves its square, the captured pieces go, and
 // a man that reaches the far row is crowned.
 void playImportedMove(std::uint8_t* squares, const Move& m);
 
-// The moves of a read game as played from the start position, each the first legal move whose
-// from and to match. Half-moves of which no square was read are passed over (the missing Black
-// half of a last pair); nothing when a half-move that was read matches no legal move, or when
-// nothing at all can be replayed from a text that is not this program's export. The board and
-// the side to move are left as they were.
+// The legal move with these from- and to-squares: the one that runs through the landing squares
+// written when there are some and one does, else the first in list order. Null when none.
+const Move* matchingMove(std::span<const Move> legal, int from, int to, const LandingSquares& via);
+
+// The moves of a read game as played from the start position, each matched by matchingMove. A
+// half-move that matches no legal move is passed over and the next one is tried for the same
+// side. Nothing when no move at all can be replayed from a game without tags. The board and the
+// side to move are left as they were.
 std::optional<std::vector<Move>> replayMoves(const TextGame& game);
 
 // Reads the file, lets the user choose a game when it holds several, and fills the import

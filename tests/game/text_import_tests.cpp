@@ -2,6 +2,7 @@
 #include <cstring>
 #include <functional>
 #include <random>
+#include <sstream>
 
 #include "game/text_export.h"
 #include "game/text_import.h"
@@ -223,6 +224,173 @@ TEST_F(TextImport, ReadingPlacesOfTheFormat) {
     EXPECT_EQ(0, squareFromAlgebraic('g', '1'));
 }
 
+// Fragments in the portable notation and the half-moves read from them.
+TEST_F(TextImport, PortableNotationFragments) {
+    using Halves = std::vector<std::pair<int, int>>;
+    const std::string tags = "[Event \"Open\"]\r\n[Date \"2000.09.16\"]\r\n[White \"Alpha\"]\r\n[Black \"Beta\"]\r\n";
+    const struct {
+        const char* what;
+        std::string text;
+        Halves halves;
+        std::string white = "Alpha", black = "Beta";
+        bool header = true;
+    } cases[] = {
+        {"the date's dots are no move", tags + "\r\n1. 32-28 19-24 *", {{32, 28}, {19, 24}}},
+        {"no blank after the point", tags + "1.32-28 19-24 2.31-26 *", {{32, 28}, {19, 24}, {31, 26}, {0, 0}}},
+        {"move number at a line's end", tags + "1. 32-28 19-24 2.\r\n31-26 18-23\r\n3. 28x19 14x23 2-0",
+         {{32, 28}, {19, 24}, {31, 26}, {18, 23}, {28, 19}, {14, 23}}},
+        {"a pair across a line break", tags + "1. 32-28\r\n19-24 1-1", {{32, 28}, {19, 24}}},
+        {"comments passed over", tags + "1. 32-28 {not 33-28, 1. 2.} 1... 19-24 {fine} 0-2", {{32, 28}, {19, 24}}},
+        {"a comment over lines", tags + "{1. 31-27\r\n19-23}\r\n1. 32-28 19-24", {{32, 28}, {19, 24}}},
+        {"variations passed over", tags + "1. 32-28 (1. 33-28 18-23 (1... 19-23)) 1... 19-24 (1... 17-22 {a (b}) 2. 31-26",
+         {{32, 28}, {19, 24}, {31, 26}, {0, 0}}},
+        {"black's move number with three dots", tags + "1. 32-28 19-24 2. 31-26 2... 18-23",
+         {{32, 28}, {19, 24}, {31, 26}, {18, 23}}},
+        {"one-digit squares", tags + "1. 32-28 19-24 2. 5-10 4x15", {{32, 28}, {19, 24}, {5, 10}, {4, 15}}},
+        {"annotations after a move", tags + "1. 32-28! 19-24?! $2 2. 31-26", {{32, 28}, {19, 24}, {31, 26}, {0, 0}}},
+        {"landing squares of a capture", tags + "1. 32x23x14 19x30", {{32, 14}, {19, 30}}},
+        {"a square off the board", tags + "1. 32-28 19-54", {{32, 28}, {19, 0}}},
+        {"the result ends the game", tags + "1. 32-28 19-24 2-0 {31-26}\r\n", {{32, 28}, {19, 24}}},
+        {"1-0 as some programs write it", tags + "1. 32-28 19-24 1-0 {2. 31-26}", {{32, 28}, {19, 24}}},
+        {"quoted brackets in a tag", "[White \"A]l\\\"pha\"]\r\n[Black \"Beta\"]\r\n1. 32-28 *", {{32, 28}, {0, 0}},
+         "A]l\"pha"},
+        {"names cut at 19 bytes", "[White \"ABCDEFGHIJKLMNOPQRSTUVWXYZ\"]\r\n[Black \"B\"]\r\n1. 32-28 *",
+         {{32, 28}, {0, 0}}, "ABCDEFGHIJKLMNOPQRS", "B"},
+        {"no players' tags", "[Event \"Open\"]\r\n1. 32-28 *", {{32, 28}, {0, 0}}, "", "", false},
+        {"algebraic squares as 8 by 8 texts give them", tags + "1. C3-D4 F6-E5 2. A3-C5-E7 *",
+         {{22, 18}, {11, 15}, {21, 7}, {0, 0}}},
+        {"a byte order mark", "\xEF\xBB\xBF" + tags + "1. 32-28 *", {{32, 28}, {0, 0}}},
+    };
+    for (const auto& c : cases) {
+        const auto text = textOfFile({reinterpret_cast<const std::uint8_t*>(c.text.data()), c.text.size()});
+        ASSERT_TRUE(text) << c.what;
+        const auto games = listTextGames(*text);
+        ASSERT_EQ(1u, games.size()) << c.what;
+        EXPECT_EQ(c.white, games[0].white) << c.what;
+        EXPECT_EQ(c.black, games[0].black) << c.what;
+        const TextGame g = readTextGame(*text, games[0]);
+        EXPECT_EQ(c.white, g.white) << c.what;
+        EXPECT_EQ(c.black, g.black) << c.what;
+        EXPECT_EQ(c.header, g.hasHeader) << c.what;
+        EXPECT_TRUE(g.hasTag) << c.what;
+        Halves read;
+        for (int k = 0; k < g.moveCount; ++k) read.emplace_back(g.from[k], g.to[k]);
+        EXPECT_EQ(c.halves, read) << c.what;
+    }
+
+    // Games follow one another at their tags, with or without an empty line between them; the
+    // empty line between a game's tags and its moves does not split it.
+    const std::string two = tags + "\r\n1. 32-28 19-24 2-0\r\n[White \"Gamma\"]\r\n[Black \"Delta\"]\r\n\r\n" +
+                            "1. 31-27 *\r\n\r\n" + "[White \"Eta\"]\r\n1. 33-28";
+    const auto games = listTextGames(two);
+    ASSERT_EQ(3u, games.size());
+    EXPECT_EQ("Gamma", games[1].white);
+    EXPECT_EQ("Delta", games[1].black);
+    EXPECT_EQ("Eta", games[2].white);
+    const TextGame second = readTextGame(two, games[1]);
+    ASSERT_EQ(2, second.moveCount);
+    EXPECT_EQ(31, second.from[0]);
+    EXPECT_EQ(27, second.to[0]);
+    EXPECT_EQ(33, readTextGame(two, games[2]).from[0]);
+}
+
+// Two captures of 37 to 17, over 32 and 22 by 28 or over 31 and 21 by 26 (as a list holds them
+// when other pieces make both the largest): a landing square written tells them apart; without
+// one, the first in list order is played.
+TEST_F(TextImport, CapturesSharingFromAndToAreToldApartByTheirLandingSquares) {
+    auto capture = [](std::initializer_list<int> taken) {
+        Move m{};
+        m.from = 37;
+        m.to = 17;
+        for (int s : taken) m.captured[m.captureCount++] = std::uint8_t(s);
+        return m;
+    };
+    const std::vector<Move> legal = {capture({32, 22}), capture({31, 21})};
+    auto via = [](std::initializer_list<int> squares) {
+        LandingSquares v;
+        for (int s : squares) v.squares[v.count++] = std::uint8_t(s);
+        return v;
+    };
+    const Move* byList = matchingMove(legal, 37, 17, via({}));
+    ASSERT_EQ(&legal[0], byList);
+    for (const auto& [landing, first] : {std::pair{28, 32}, std::pair{26, 31}}) {
+        const Move* m = matchingMove(legal, 37, 17, via({landing}));
+        ASSERT_NE(nullptr, m) << landing;
+        EXPECT_EQ(first, m->captured[0]) << landing;
+    }
+    // Landing squares that fit neither route: the first in list order.
+    EXPECT_EQ(&legal[0], matchingMove(legal, 37, 17, via({27})));
+    EXPECT_EQ(&legal[0], matchingMove(legal, 37, 17, via({28, 22})));
+    EXPECT_EQ(nullptr, matchingMove(legal, 37, 26, via({})));
+
+    // As another program writes them.
+    for (const auto& [written, first] : {std::pair{"37x28x17", 32}, std::pair{"37x26x17", 31}, std::pair{"37x17", 32}}) {
+        const std::string text = std::string("[White \"A\"]\r\n1. ") + written + " *";
+        const TextGame g = readTextGame(text, listTextGames(text)[0]);
+        const Move* m = matchingMove(legal, g.from[0], g.to[0], g.via[0]);
+        ASSERT_NE(nullptr, m) << written;
+        EXPECT_EQ(first, m->captured[0]) << written;
+    }
+}
+
+// Games the engine played against itself, written by another program's way (tags, comments,
+// variations, line breaks anywhere, long games that end with kings): every game is listed and
+// every move of each is replayed, to the position written.
+TEST_F(TextImport, GamesInThePortableNotationReplayWhole) {
+    const std::filesystem::path pdn = std::filesystem::path(TEST_SOURCE_DIR) / "tests/game/fixtures/pdn";
+    struct Expected {
+        int plies;
+        std::string final;
+        std::vector<std::pair<int, int>> moves;
+    };
+    std::vector<Expected> expected;
+    std::ifstream in(pdn / "games.expected");
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        Expected e;
+        words >> e.plies >> e.final;
+        for (std::string m; words >> m;) e.moves.emplace_back(std::stoi(m), std::stoi(m.substr(m.find('-') + 1)));
+        ASSERT_EQ(std::size_t(e.plies), e.moves.size());
+        expected.push_back(e);
+    }
+    ASSERT_GE(expected.size(), 20u);
+    int kingGames = 0;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        otherGameInPlay();
+        svc.boxes.clear();
+        int listed = 0;
+        svc.input.push_back([&] {
+            listed = f->find<TListBox>("ListBox16")->Count();
+            f->find<TListBox>("ListBox16")->setItemIndex(int(i));
+            clickButton("ListeOK");
+        });
+        importFile(pdn / "games.pdn");
+        const Expected& e = expected[i];
+        EXPECT_EQ(int(expected.size()), listed);
+        EXPECT_TRUE(svc.boxes.empty()) << "game " << i + 1;
+        ASSERT_EQ(e.plies, maxPly) << "game " << i + 1;
+        for (int k = 0; k < e.plies; ++k)
+            ASSERT_EQ(e.moves[std::size_t(k)], std::make_pair(int(gameRecordArea[k + 1].from), int(gameRecordArea[k + 1].to)))
+                << "game " << i + 1 << " ply " << k + 1;
+        std::string final;
+        for (int s = 1; s <= 50; ++s) final += char('0' + boardSnapshot[s]);
+        EXPECT_EQ(e.final, final) << "game " << i + 1;
+        kingGames += final.find_first_of("24") != std::string::npos;
+        EXPECT_NE("Inconnu", whiteName) << "game " << i + 1;
+
+        // Exported in this program's own format and read back, it gives the same text again.
+        svc.dialogAnswers.push_back(dir / "export.txt");
+        Crerunfichiertexte1Click(f, nullptr);
+        const std::string exported = fileText(dir / "export.txt");
+        importFile(dir / "export.txt");
+        EXPECT_EQ(e.plies - e.plies % 2, maxPly) << "game " << i + 1;
+        svc.dialogAnswers.push_back(dir / "again.txt");
+        Crerunfichiertexte1Click(f, nullptr);
+        EXPECT_EQ(exported, fileText(dir / "again.txt")) << "game " << i + 1;
+    }
+    EXPECT_GE(kingGames, 10);
+}
+
 TEST_F(TextImport, AtMost250HalfMovesAreRead) {
     std::string text = "A-B\r\n";
     for (int n = 1; n <= 200; ++n) text += " " + std::to_string(n) + ".32-28 19-23  ";
@@ -404,15 +572,12 @@ TEST_F(TextImport, BadFilesAreRefusedAndChangeNothing) {
         for (char c : gameAText) s += std::string{c, '\0'};
         return s;
     }();
-    const std::size_t cut = gameAText.find(" 5.29x20") + 6;
     const struct {
         const char* what;
         std::string bytes;
     } cases[] = {
-        {"a move that is not legal", replaced(gameAText, "4.33-29", "4.33-27")},
-        {"a first move that is not legal", replaced(gameAText, "1.32-28", "1.32-26")},
-        {"a move that cannot be read whole", "A-B\r\n1.5-10 20-25\r\n"},
-        {"truncated inside a move", gameAText.substr(0, cut)},
+        {"no move that can be played", "A-B\r\n1.5-10 20-25\r\n"},
+        {"tags of no game", "[Event\r\n[White Alpha]\r\n"},
         {"binary junk", bytesOf("\x7f" "ELF\x02\x01\x01\x00\x00\x00\x03\x00>\x00")},
         {"control bytes in the text", "Alpha-Beta\x1b[0m\r\n 1.32-28 19-24\r\n"},
         {"data after a zero byte", bytesOf("Alpha-Beta \r\n\0 1.32-28 19-24")},
@@ -448,6 +613,40 @@ TEST_F(TextImport, BadFilesAreRefusedAndChangeNothing) {
     Ouvrirunfichiertexte1Click(f, nullptr);
     EXPECT_TRUE(svc.boxes.empty());
     EXPECT_TRUE(before == ShownGame(f));
+}
+
+// A half-move that matches no legal move is passed over and the next one is tried for the same
+// side; the rest of the game is replayed as far as it is legal.
+TEST_F(TextImport, UnmatchedHalfMovesArePassedOver) {
+    const struct {
+        const char* what;
+        std::string text;
+        std::vector<std::pair<int, int>> played;
+    } cases[] = {
+        // 4.33-27 is not legal, nor for White 20-24, 29x20, 15x24 and 39-33 (33 was never left),
+        // then 38-32 is, and Black answers 17-22.
+        {"a White move that is not legal", replaced(gameAText, "4.33-29", "4.33-27"),
+         {{32, 28}, {19, 24}, {31, 26}, {18, 23}, {28, 30}, {14, 19}, {38, 32}, {17, 22}}},
+        // White plays 31-26 as its first move; 14-19 was tried for White, so 10-14 finds 14 taken
+        // and Black plays 17-22.
+        {"the first move", replaced(gameAText, "1.32-28", "1.32-26"),
+         {{31, 26}, {18, 23}, {33, 29}, {20, 24}, {29, 20}, {15, 24}, {39, 33}, {17, 22}}},
+        {"truncated inside a move", gameAText.substr(0, gameAText.find(" 5.29x20") + 6),
+         {{32, 28}, {19, 24}, {31, 26}, {18, 23}, {28, 30}, {14, 19}, {33, 29}, {20, 24}}},
+        {"a move of the portable notation", "[White \"A\"]\r\n1. 32-28 19-24 2. 28-21 17x28 3. 33x22 *",
+         {{32, 28}, {19, 24}}},
+    };
+    for (const auto& c : cases) {
+        otherGameInPlay();
+        svc.boxes.clear();
+        importText(c.text);
+        EXPECT_TRUE(svc.boxes.empty()) << c.what;
+        ASSERT_EQ(int(c.played.size()), maxPly) << c.what;
+        for (std::size_t k = 0; k < c.played.size(); ++k)
+            EXPECT_EQ(c.played[k], std::make_pair(int(gameRecordArea[k + 1].from), int(gameRecordArea[k + 1].to)))
+                << c.what << " ply " << k + 1;
+        EXPECT_EQ(c.played.size() % 2 ? Black : White, sideAfterLastMove) << c.what;
+    }
 }
 
 TEST_F(TextImport, OnlyTheFirstBytesOfAHugeFileAreRead) {
@@ -525,9 +724,11 @@ TEST_F(TextImport, ReadingNeverFailsOnDamagedText) {
     std::memcpy(working, board, sizeof working);
     const Side side = sideToMove;
     const std::string seeds[] = {gameAText, gameAText + "\r\n" + gameBText, "1. 32-28 19-24 2. 31-26 18-23 3. 28x30",
-                                 "A-B\r\n1.A3-C5-E7 B6-A5  2.C3-D4"};
+                                 "A-B\r\n1.A3-C5-E7 B6-A5  2.C3-D4",
+                                 "[Date \"2000.09.16\"]\r\n[White \"A\"]\r\n\r\n1. 32-28 {c} 19-24 (1... 17-21 (1... 18-22)) 2.\r\n"
+                                 "31-27 $1 24x31 3. 36x27x16 * \r\n[Black \"B\"]\r\n1... 19-23 2-0"};
     int replayed = 0;
-    for (int n = 0; n < 3000; ++n) {
+    for (int n = 0; n < 4000; ++n) {
         std::string bytes;
         if (n % 4 == 0) {
             bytes.resize(rng() % 300);
@@ -538,9 +739,9 @@ TEST_F(TextImport, ReadingNeverFailsOnDamagedText) {
             for (int e = 0; e < edits && !bytes.empty(); ++e) {
                 const std::size_t at = rng() % bytes.size();
                 switch (rng() % 4) {
-                    case 0: bytes[at] = " -x.\r\n0123456789"[rng() % 16]; break;
+                    case 0: bytes[at] = " -x.\r\n0123456789[]{}()\"*"[rng() % 24]; break;
                     case 1: bytes.erase(at, 1 + rng() % 8); break;
-                    case 2: bytes.insert(at, 1, " -x.\r\n15"[rng() % 8]); break;
+                    case 2: bytes.insert(at, 1, " -x.\r\n15[]{}()\"*"[rng() % 16]); break;
                     default: bytes.resize(at); break;
                 }
             }
@@ -560,6 +761,8 @@ TEST_F(TextImport, ReadingNeverFailsOnDamagedText) {
             for (int k = 0; k < g.moveCount; ++k) {
                 ASSERT_TRUE(g.from[k] >= 0 && g.from[k] <= 50);
                 ASSERT_TRUE(g.to[k] >= 0 && g.to[k] <= 50);
+                ASSERT_LE(g.via[k].count, maxCaptures);
+                for (int v = 0; v < g.via[k].count; ++v) ASSERT_LE(g.via[k].squares[v], 50);
             }
             const auto moves = replayMoves(g);
             ASSERT_EQ(0, std::memcmp(working, board, sizeof working));
@@ -592,5 +795,5 @@ TEST_F(TextImport, ImportInsideAThinkThrowsTheThinkAway) {
         EXPECT_EQ(ThinkOutcome::Discarded, r.outcome);
         stopSearch = discardSearch = 0;
     }
-    EXPECT_EQ(1u, svc.boxes.size());  // the refused one
+    EXPECT_TRUE(svc.boxes.empty());  // an unmatched move refuses nothing
 }
