@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "engine/hashtable.h"
 #include "boardview/move_entry.h"
+#include "engine/hashtable.h"
 #include "engine/search.h"
 #include "game/computer_turn.h"
 #include "game/game_generation.h"
