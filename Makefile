@@ -6,7 +6,7 @@ JOBS      ?= $(shell nproc)
 GENERATOR := -G Ninja
 
 DEB_PACKAGES := cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev \
-                qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev libgl-dev
+                qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev libgl-dev poppler-utils
 LOOK_PACKAGES := xvfb xauth imagemagick x11-apps
 
 .PHONY: all deps build run test check-sanitized bench look-deps clean

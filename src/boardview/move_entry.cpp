@@ -27,7 +27,33 @@ std::uint8_t squareMark[51] = {};
 int legalMoveCount = 0;
 std::uint32_t gameGeneration = 0;
 
-void noteGameChanged() { ++gameGeneration; }
+namespace {
+const char* const captureRuleLabels[3] = {"Label29", "Label30", "Label31"};
+// The position the labels were shown for.
+struct CaptureRuleShown {
+    bool shown = false;
+    std::uint32_t generation = 0;
+    int ply = 0;
+    Side side = White;
+} captureRuleShown;
+
+void showCaptureRule(TForm1* form) {
+    for (const char* n : captureRuleLabels) form->control(n)->Show();
+    captureRuleShown = {true, gameGeneration, moveNumber, sideToMove};
+}
+}  // namespace
+
+void hideCaptureRuleWhenPassed(TForm1* form) {
+    const CaptureRuleShown& s = captureRuleShown;
+    if (s.shown && s.generation == gameGeneration && s.ply == moveNumber && s.side == sideToMove) return;
+    for (const char* n : captureRuleLabels) form->control(n)->Hide();
+    captureRuleShown.shown = false;
+}
+
+void noteGameChanged() {
+    ++gameGeneration;
+    clocksStopped = false;
+}
 
 namespace {
 const char* const themeItems[8] = {"Damier3D1", "Damier3D2", "Damier3D3", "Damier3D4",
@@ -211,6 +237,7 @@ void finishMove(TForm1* form, int s, bool plain) {
     else whiteClock = runningClock;
     if (sideToMove == Black) blackTurnStart = nowSeconds();
     else whiteTurnStart = nowSeconds();
+    clocksStopped = false;  // play went on after the end
     showPieceCounts(form);
     legalMoveCount = generateLegalMoves(sideToMove);
     if (legalMoveCount == 0) endGame(form, endNoMoveHuman);
@@ -312,8 +339,7 @@ void clic1(TForm1* form, int x, int y) {
 
     if (selectedPiece == 0) {
         legalMoveCount = generateLegalMoves(sideToMove);
-        if (maxCaptureCount != 0)
-            for (const char* n : {"Label29", "Label30", "Label31"}) form->control(n)->Show();
+        if (maxCaptureCount != 0) showCaptureRule(form);
         lastMove[0] = std::uint8_t(s);
         bool starts = false;
         for (int k = 0; k < legalMoveCount; ++k)

@@ -44,6 +44,9 @@ int squareAtBoardPoint(int x, int y);
 void clic(TForm1* form, TObject* sender, TMouseButton button, int x, int y);
 void DamierImage1Click(TForm1* form, TObject* sender, TMouseButton button, int x, int y);
 void clic1(TForm1* form, int x, int y);
+// The red capture-rule labels of the 3D view: shown by a click while a capture is compulsory,
+// hidden again by the main loop once that position is left (a move made, a new game).
+void hideCaptureRuleWhenPassed(TForm1* form);
 
 // How long the capture display shows each intermediate landing, and the destination.
 inline constexpr int stepDisplayMs = 500;

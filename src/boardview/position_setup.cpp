@@ -111,7 +111,7 @@ SOLVAGEN_HANDLER(remplir) {
 
     whiteClock = blackClock = 0;
     whiteMinutes = whiteSeconds = blackMinutes = blackSeconds = 0;
-    whiteTurnStart = blackTurnStart = nowSeconds();
+    showStoredClocksAfresh(form);
 
     endgameLoaded = false;  // the tables are read again when a search first needs them
     stopSearch = 1;
@@ -133,6 +133,7 @@ SOLVAGEN_HANDLER(remplir) {
     skipPondering = 1;
     std::memcpy(boardSnapshot, board, sizeof boardSnapshot);
     storeGameRecordEntry();
+    showPieceCounts(form);
     noteGameChanged();
 }
 

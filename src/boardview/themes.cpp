@@ -136,6 +136,10 @@ SOLVAGEN_HANDLER(Damier2D1Click) {
         showBoardBackground(form, 1);
         placer_pions(form, sender);
         boardTheme = 1;
+    } else if (boardTheme == 1) {
+        // The picture now holds Nuit's background over set 1: that is Nuit, and a later
+        // Classique must show its own background again.
+        boardTheme = 2;
     }
     form->panel("Panel10")->Hide();
     clearBoardStyleChecks(form);

@@ -20,6 +20,7 @@
 #include "game/gamefile.h"
 #include "game/learning_session.h"
 #include "game/mainloop.h"
+#include "game/printing.h"
 #include "game/record.h"
 #include "platform/services.h"
 
@@ -322,7 +323,7 @@ SOLVAGEN_HANDLER(Button3aClick) {
     QStringList lines;
     for (const std::string& l : reportPrintLines(whiteName, blackName, legend, reportItems()))
         lines << QString::fromStdString(l);
-    services().printText(lines);
+    if (!services().printText(lines)) showError(printFailedText);
 }
 
 namespace {

@@ -5,6 +5,8 @@
 #include "game/handlers.h"
 #include "platform/services.h"
 
+bool clocksStopped = false;
+
 std::int32_t nowSeconds() { return std::int32_t(services().tickCount() / 1000); }
 
 void showClock(TForm1* form, bool black, std::int32_t t, bool padSeconds) {
@@ -28,9 +30,18 @@ void showClock(TForm1* form, bool black, std::int32_t t, bool padSeconds) {
     }
 }
 
+void showStoredClocksAfresh(TForm1* form) {
+    showClock(form, true, blackClock, false);
+    showClock(form, false, whiteClock, false);
+    runningWhiteClock = whiteClock;
+    runningBlackClock = blackClock;
+    runningClock = sideToMove == Black ? blackClock : whiteClock;
+    whiteTurnStart = blackTurnStart = nowSeconds();
+}
+
 SOLVAGEN_HANDLER(ajouter_temps) {
     (void)sender;
-    if (computersTurn) return;
+    if (computersTurn || clocksStopped) return;
     if (sideToMove == Black) {
         const std::int32_t t = nowSeconds() + blackClock - blackTurnStart;
         runningClock = runningBlackClock = t;

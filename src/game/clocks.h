@@ -11,3 +11,11 @@ std::int32_t nowSeconds();
 void showThinkingClock(TForm1* form, std::int32_t seconds);
 // Writes one side's minutes and seconds labels; `padSeconds` adds the leading "0" below 10.
 void showClock(TForm1* form, bool black, std::int32_t seconds, bool padSeconds);
+// Both stored clocks shown as they are (a game loaded, the board filled), and the turn of the
+// side to move counted from now.
+void showStoredClocksAfresh(TForm1* form);
+
+// The clocks of a finished game stand still: the timer shows nothing more until play goes on
+// (a move is made) or the game is replaced (noteGameChanged).
+extern bool clocksStopped;
+inline void stopClocks() { clocksStopped = true; }

@@ -8,6 +8,7 @@
 #include "engine/movegen.h"
 #include "engine/search.h"
 #include "engine/think.h"
+#include "game/clocks.h"
 #include "game/game_state.h"
 #include "game/gamefile.h"
 #include "game/handlers.h"
@@ -77,6 +78,7 @@ void scoreRatedMatch(TForm1* form, int result) {
 
 void endGame(TForm1* form, int endType) {
     if (ratedMatch == 5) return;
+    stopClocks();
 
     int result = resultFromLegalMoves();
     if (result == whiteWon || result == blackWon) {

@@ -4,6 +4,7 @@
 
 #include "boardview/board2d.h"
 #include "engine/search.h"
+#include "game/clocks.h"
 #include "game/game_generation.h"
 #include "game/game_kinds.h"
 #include "game/game_state.h"
@@ -42,6 +43,7 @@ void showRestoredGame(TForm1* form, const std::vector<std::string>& listing) {
     form->label("Nom_blanc")->setCaption(white);
     form->panel("B3D")->setCaption(white);
     showPieceCounts(form);
+    showStoredClocksAfresh(form);
 }
 
 void showLoadedGame(TForm1* form, unsigned char languageBefore, bool raiseMaxPly) {

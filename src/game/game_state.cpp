@@ -5,6 +5,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "game/clocks.h"
+
 std::uint8_t boardSnapshot[51] = {OffBoard};
 
 std::int32_t whiteClock = 0, blackClock = 0;
@@ -94,6 +96,7 @@ void resetGameState() {
     whiteClock = blackClock = whiteTurnStart = blackTurnStart = 0;
     whiteMinutes = whiteSeconds = blackMinutes = blackSeconds = 0;
     runningClock = runningWhiteClock = runningBlackClock = 0;
+    clocksStopped = false;
     levelTime = periodTime = 0;
     levelId = 0;
     computersTurn = 1;

@@ -246,34 +246,34 @@ void buildPanel3d(TForm1* f) {
         l->setFontColor(clRed);
         l->Hide();
     }
-    // The right column is 110 wide: "Empate rechazado" and "Revisar movimiento" fit on one line.
-    auto* hn = make<TPanel>(f, p10, "Horlogenoir3d", 674, 56, 110, 25);
-    make<TLabel>(f, hn, "minnoir3d", 26, 5, 28, 16, "0")->setAlignment(TAlignment::taRightJustify);
-    make<TLabel>(f, hn, "Label3dn", 55, 5, 6, 16, ":");
-    make<TLabel>(f, hn, "secnoir3d", 62, 5, 28, 16, "0");
-    auto* hb = make<TPanel>(f, p10, "Horlogeblanc3d", 674, 448, 110, 25);
-    make<TLabel>(f, hb, "minblanc3d", 26, 5, 28, 16, "0")->setAlignment(TAlignment::taRightJustify);
-    make<TLabel>(f, hb, "Label3db", 55, 5, 6, 16, ":");
-    make<TLabel>(f, hb, "secblanc3d", 62, 5, 28, 16, "0");
+    // The right column is 120 wide: "Empate rechazado" and "Revisar movimiento" fit on one line.
+    auto* hn = make<TPanel>(f, p10, "Horlogenoir3d", 664, 56, 120, 25);
+    make<TLabel>(f, hn, "minnoir3d", 31, 5, 28, 16, "0")->setAlignment(TAlignment::taRightJustify);
+    make<TLabel>(f, hn, "Label3dn", 60, 5, 6, 16, ":");
+    make<TLabel>(f, hn, "secnoir3d", 67, 5, 28, 16, "0");
+    auto* hb = make<TPanel>(f, p10, "Horlogeblanc3d", 664, 448, 120, 25);
+    make<TLabel>(f, hb, "minblanc3d", 31, 5, 28, 16, "0")->setAlignment(TAlignment::taRightJustify);
+    make<TLabel>(f, hb, "Label3db", 60, 5, 6, 16, ":");
+    make<TLabel>(f, hb, "secblanc3d", 67, 5, 28, 16, "0");
     auto* n3d = make<TPanel>(f, p10, "N3D", 8, 8, 160, 25, "Solvagen : ");
     n3d->setAlignment(TAlignment::taLeftJustify);
     make<TLabel>(f, n3d, "Nbn3d", 130, 5, 26, 16, " 20");
     auto* b3d = make<TPanel>(f, p10, "B3D", 8, 488, 160, 25, "Inconnu : ");
     b3d->setAlignment(TAlignment::taLeftJustify);
     make<TLabel>(f, b3d, "Nbb3d", 130, 5, 26, 16, " 20");
-    make<TPanel>(f, p10, "Nbcoups3d", 674, 250, 110, 25, "Coups 1");
-    make<TPanel>(f, p10, "Panel11", 674, 8, 110, 25, "Entraînement");
-    auto* abandon = make<TPanel>(f, p10, "Abandon", 674, 290, 110, 25, "Abandon");
+    make<TPanel>(f, p10, "Nbcoups3d", 664, 250, 120, 25, "Coups 1");
+    make<TPanel>(f, p10, "Panel11", 664, 8, 120, 25, "Entraînement");
+    auto* abandon = make<TPanel>(f, p10, "Abandon", 664, 290, 120, 25, "Abandon");
     bind(abandon, AbandonClick);
     abandon->Hide();
-    bind(make<TPanel>(f, p10, "Proposernul", 674, 320, 110, 25, "Proposer nul"), ProposernulClick);
-    auto* refus = make<TPanel>(f, p10, "Nulrefus", 674, 350, 110, 25, "Nul refusé");
+    bind(make<TPanel>(f, p10, "Proposernul", 664, 320, 120, 25, "Proposer nul"), ProposernulClick);
+    auto* refus = make<TPanel>(f, p10, "Nulrefus", 664, 350, 120, 25, "Nul refusé");
     bind(refus, ProposernulClick);
     refus->Hide();
-    auto* next = make<TPanel>(f, p10, "Panel13", 674, 380, 110, 25, "Suivant ->");
+    auto* next = make<TPanel>(f, p10, "Panel13", 664, 380, 120, 25, "Suivant ->");
     bind(next, Button1Click);
     next->Hide();
-    auto* again = make<TPanel>(f, p10, "Panel14", 674, 410, 110, 25, "Revoir coup");
+    auto* again = make<TPanel>(f, p10, "Panel14", 664, 410, 120, 25, "Revoir coup");
     bind(again, Panel14Click);
     again->Hide();
     p10->Hide();
@@ -354,13 +354,14 @@ void buildOnglet(TForm1* f) {
         bind(picker, pickers[i]);
     }
     make<TImage>(f, box, "Piontemoin", 10, 74, 50, 50)->setHint("Indique le type pion sélectionné");
-    bind(make<TButton>(f, box, "vider1", 70, 74, 120, 22, "Vider le damier"), vider);
-    bind(make<TButton>(f, box, "remplir1", 70, 100, 120, 22, "Remplir le damier"), remplir);
+    bind(make<TButton>(f, box, "vider1", 70, 74, 130, 22, "Vider le damier"), vider);
+    bind(make<TButton>(f, box, "remplir1", 70, 100, 130, 22, "Remplir le damier"), remplir);
     bind(make<TPanel>(f, box, "Bas_Haut", 10, 130, 245, 24, "Blancs:Bas->Haut"), Change_dir);
     bind(make<TPanel>(f, box, "Couleurordi", 10, 158, 245, 24, "Ordinateur noir"), Change_couleur);
     bind(make<TPanel>(f, box, "Couleurjoue", 10, 186, 245, 24, "Joueur joue"), Couleur_joue);
-    make<TEdit>(f, box, "Blancs", 10, 216, 115, 22);
-    make<TEdit>(f, box, "Noirs", 135, 216, 115, 22);
+    // Wide enough for "Eval stat blancs:-999" from its first letter.
+    make<TEdit>(f, box, "Blancs", 8, 216, 123, 22);
+    make<TEdit>(f, box, "Noirs", 134, 216, 123, 22);
     box->Hide();  // shown while the set-up mode is on
     onglet->Hide();
 }
@@ -440,7 +441,8 @@ void buildDialogPanels(TForm1* f) {
 }
 
 void buildIntro(TForm1* f) {
-    auto* intro = make<TPanel>(f, nullptr, "Intro", 32, 8, 737, 489);
+    // The whole client area: the screen hints need a full-width line each below the themes.
+    auto* intro = make<TPanel>(f, nullptr, "Intro", 6, 0, 800, 586);
     intro->setBevel(true);
     make<TLabel>(f, intro, "Label3", 240, 8, 300, 36, "SOLVAGEN 3D")->setFont("MS Serif", 24, true);
     make<TLabel>(f, intro, "Label4", 250, 46, 260, 18, "Version 1.0");
@@ -485,11 +487,13 @@ void buildIntro(TForm1* f) {
     for (int i = 0; i < 6; ++i)
         bind(make<TButton>(f, intro, langs[i].name, 568, 256 + 16 * i, 137, 17, QString::fromUtf8(langs[i].caption)),
              langs[i].h);
-    make<TLabel>(f, intro, "Label74", 568, 80, 160, 18, "");
-    make<TLabel>(f, intro, "Label10", 568, 100, 160, 18, "");
-    make<TLabel>(f, intro, "Label11", 568, 120, 160, 18, "");
+    // The credits beside the themes; the third credit line (a rule of dashes in French and
+    // English) and the hints across the panel under them.
+    make<TLabel>(f, intro, "Label74", 568, 80, 224, 18, "");
+    make<TLabel>(f, intro, "Label10", 568, 100, 224, 18, "");
+    make<TLabel>(f, intro, "Label11", 10, 478, 780, 22, "");
     const char* hints[] = {"Label8", "Label25", "Label21", "Label22", "Label23", "Label24"};
-    for (int i = 0; i < 6; ++i) make<TLabel>(f, intro, hints[i], 568, 360 + 18 * i, 160, 16, "");
+    for (int i = 0; i < 6; ++i) make<TLabel>(f, intro, hints[i], 10, 500 + 14 * i, 780, 14, "");
 }
 }  // namespace
 

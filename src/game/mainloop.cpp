@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "boardview/move_entry.h"
 #include "engine/hashtable.h"
 #include "engine/search.h"
 #include "game/computer_turn.h"
@@ -97,6 +98,7 @@ void mainLoopPass(TForm1* form) {
     if (computerMoveRequest == 1) computersTurn = 1;
     if (computersTurn)
         for (const char* n : {"Label29", "Label30", "Label31"}) form->control(n)->Hide();
+    hideCaptureRuleWhenPassed(form);
     if (checked(form, "Ordinateurcontreordinateur1")) computersTurn = 1;
     showKindOfGame(form);
     enableMenusForMatch(form);

@@ -166,8 +166,8 @@ TListBox* buildOpeningEditor(TForm* editor, Side colour) {
     auto* erase = make<TButton>(editor, box, "Effacer", 120, 428, 100, 25, "Effacer");
     erase->setHint(QString::fromUtf8("Effacer l'ouverture ci-dessus (et la même dessous)"));
     erase->OnClick = [editor](TObject* s) { EffacerClick(editor, s); };
-    auto* save = make<TBitBtn>(editor, box, "BitBtn1", 332, 428, 90, 25, "Enregistrer");
-    auto* cancel = make<TBitBtn>(editor, box, "BitBtn2", 430, 428, 90, 25, "Annuler");
+    auto* save = make<TBitBtn>(editor, box, "BitBtn1", 386, 428, 90, 25, "Enregistrer");
+    auto* cancel = make<TBitBtn>(editor, box, "BitBtn2", 484, 428, 90, 25, "Annuler");
     if (colour == White) {
         save->OnClick = [](TObject* s) { BitBtn1Click(Form2, s); };
         cancel->OnClick = [](TObject* s) { BitBtn2Click(Form2, s); };
@@ -175,7 +175,7 @@ TListBox* buildOpeningEditor(TForm* editor, Side colour) {
         save->OnClick = [](TObject* s) { BitBtn1Click(Form3, s); };
         cancel->OnClick = [](TObject* s) { BitBtn2Click(Form3, s); };
     }
-    make<TBitBtn>(editor, box, "BitBtn3", 228, 428, 96, 25, "Construire et enregistrer")->Hide();
+    make<TBitBtn>(editor, box, "BitBtn3", 228, 428, 150, 25, "Construire et enregistrer")->Hide();
     return list;
 }
 

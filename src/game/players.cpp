@@ -76,6 +76,12 @@ SOLVAGEN_HANDLER(BitBtn7Click) {
     if (!names) return;
     const auto ratings = readPlayerList(ratingsFileName);
     if (!ratings) return;
+    // Lists out of step would put the new rating on another player's line: nothing is changed
+    // until they are mended.
+    if (names->size() != ratings->size()) {
+        showError(std::string(playersOutOfStepText));
+        return;
+    }
     std::vector<std::string> newNames = *names, newRatings = *ratings;
     newNames.push_back(name.toStdString());
     newRatings.push_back(rating);

@@ -13,6 +13,8 @@
 inline constexpr const char* playersFileName = "joueurs.dat";
 inline constexpr const char* ratingsFileName = "points.dat";
 inline constexpr const char* resetComputerRatingText = "2050";
+inline constexpr const char* playersOutOfStepText =
+    "Les fichiers joueurs.dat et points.dat n'ont pas le même nombre de lignes : aucun joueur ajouté";
 
 // How a list file is written (through a temporary file renamed over the old one); tests make
 // it fail.

@@ -23,7 +23,7 @@ QStringList printedMoveList(const std::string& white, const std::string& black,
 
 SOLVAGEN_HANDLER(Imprimer1Click) {
     (void)sender;
-    // The choices made in the dialog are not used: it only confirms the printing.
+    // Printed on what the dialog chose: a printer or a PDF file.
     if (!form->PrintDialog1->Execute()) return;
     const QStringList lines = printedMoveList(shownWhiteName(form), shownBlackName(form), shownListing(form), moveNumber);
     if (!services().printText(lines)) showError(printFailedText);

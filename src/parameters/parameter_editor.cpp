@@ -1,12 +1,14 @@
 #include "parameters/parameter_editor.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 #include <memory>
 
 #include "engine/parameter_tables.h"
@@ -107,6 +109,24 @@ QImage buttonGlyph(bool ok) {
 
 TEdit* fieldOf(const ParameterFieldBinding& b) { return Form7->find<TEdit>(b.name); }
 
+// A label that would run under the next control of its row is set smaller until it ends before
+// it: the fields keep their places and the whole text stays readable.
+void fitBeforeNextControl(TForm7* form, TLabel* l) {
+    int room = 1 << 20;
+    for (const auto& component : form->Components()) {
+        const auto* d = dynamic_cast<const TControl*>(component.get());
+        if (!d || d == l || d->Parent() != l->Parent() || d->Left() <= l->Left()) continue;
+        const bool sameRow = d->Top() < l->Top() + l->Height() && l->Top() < d->Top() + d->Height();
+        if (sameRow) room = std::min(room, d->Left() - l->Left() - 1);
+    }
+    QFont font = l->label()->font();
+    while (QFontMetrics(font).horizontalAdvance(l->label()->text()) > room && font.pointSizeF() > 5) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        l->label()->setFont(font);
+        l->label()->adjustSize();
+    }
+}
+
 }  // namespace
 
 const std::vector<ParameterFieldBinding>& parameterFieldBindings() {
@@ -175,7 +195,8 @@ void buildParameterEditor(TForm7* form) {
         {"Label61", "Milieu par défaut", 232, 224},
         {"Label62", "Préfinale par défaut", 440, 224},
         {"Label63", "Finale par défaut", 624, 224},
-        {"Label58", "Toutes les valeurs des tableaux sont en  1/200ème de pion", 160, 232},
+        // Below the names of the tables above it, not across them.
+        {"Label58", "Toutes les valeurs des tableaux sont en  1/200ème de pion", 160, 238},
         {"Label57", "Temps d'avance =", 8, 256},
         {"Label54", "/200 de pion", 120, 256},
         {"Label56", "/200 de pion", 280, 256},
@@ -194,12 +215,14 @@ void buildParameterEditor(TForm7* form) {
         addLabel(form, root, r);
         if (std::string_view(r.name) == "Label58") {
             auto* l = form->find<TLabel>("Label58");
-            l->setFont("MS Sans Serif", 12, true);
+            l->setFont("MS Sans Serif", 9, true);
             l->label()->adjustSize();
         }
     }
+    for (const LabelRow& r : labels) fitBeforeNextControl(form, form->find<TLabel>(r.name));
 
-    auto* cancel = make<TBitBtn>(form, root, "parametrecancel", 648, 480, 65, 41);
+    // Wide enough for the glyph beside "Annuler".
+    auto* cancel = make<TBitBtn>(form, root, "parametrecancel", 640, 480, 72, 41);
     cancel->setCaption("Annuler");
     cancel->setGlyph(buttonGlyph(false));
     cancel->OnClick = [](TObject* sender) { parametrecancelClick(Form1, sender); };

@@ -505,7 +505,8 @@ void TMenuItem::setCaption(const QString& text) {
 }
 void TMenuItem::setChecked(bool c) {
     checked = c;
-    act->setCheckable(c || act->isCheckable());
+    // Only a checked item is checkable: an unchecked one shows no empty box beside its caption.
+    act->setCheckable(c);
     const QSignalBlocker block(act);
     act->setChecked(c);
 }

@@ -76,29 +76,36 @@ std::optional<std::filesystem::path> Services::fileDialog(const FileDialogReques
     return std::filesystem::path(dialog.selectedFiles().first().toStdString());
 }
 
+Services::Services() = default;
+Services::~Services() = default;
+
+QPrinter& Services::printer() {
+    if (!printer_) printer_ = std::make_unique<QPrinter>();
+    return *printer_;
+}
+
 bool Services::printDialog() {
-    QPrinter printer;
-    QPrintDialog dialog(&printer, activeWindowOrNull());
+    QPrintDialog dialog(&printer(), activeWindowOrNull());
     return dialog.exec() == QDialog::Accepted;
 }
 
 bool Services::printText(const QStringList& lines) {
-    QPrinter printer;
+    QPrinter& out = printer();
     QPainter painter;
-    if (!painter.begin(&printer)) return false;
+    if (!painter.begin(&out)) return false;
     painter.setFont(QFont("Monospace", 10));
     const int lineHeight = painter.fontMetrics().height();
-    const int pageHeight = printer.pageLayout().paintRectPixels(printer.resolution()).height();
+    const int pageHeight = out.pageLayout().paintRectPixels(out.resolution()).height();
     int y = lineHeight;
     for (const QString& line : lines) {
         if (y > pageHeight - lineHeight) {
-            printer.newPage();
+            if (!out.newPage()) return false;
             y = lineHeight;
         }
         painter.drawText(0, y, line);
         y += lineHeight;
     }
-    return painter.end();
+    return painter.end() && out.printerState() != QPrinter::Error;
 }
 
 std::int64_t wavDurationMs(const std::filesystem::path& wav) {

@@ -8,6 +8,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -28,15 +29,21 @@ struct FileDialogRequest {
     QString defaultExt;
 };
 
+class QPrinter;
+
 class Services {
 public:
-    virtual ~Services() = default;
+    Services();
+    virtual ~Services();
     virtual int messageBox(const QString& text, const QString& caption, int flags);
     // The chosen path, or nothing when cancelled.
     virtual std::optional<std::filesystem::path> fileDialog(const FileDialogRequest& request);
+    // The print dialog sets up printer(): the printer, or a PDF file, with its options.
     virtual bool printDialog();
-    // Prints plain text lines on the system printer; false when it failed.
+    // Prints plain text lines on printer(); false when it failed.
     virtual bool printText(const QStringList& lines);
+    // The printer as the last print dialog left it (the system's default before any).
+    QPrinter& printer();
     // Plays a WAV file to its end; with no audio device it waits the file's duration.
     virtual void playSound(const std::filesystem::path& wav);
     // Opens the file in the desktop's editor (an argument list, never a shell).
@@ -49,6 +56,9 @@ public:
     // Handles pending window events; when `wait` is set it first waits for one to arrive.
     virtual void processMessages(bool wait);
     [[noreturn]] virtual void exitProcess(int status);
+
+private:
+    std::unique_ptr<QPrinter> printer_;
 };
 
 Services& services();

@@ -129,6 +129,41 @@ TEST_F(MoveEntry, ACompulsoryCaptureShowsTheRuleAndPicksOnlyACapturingPiece) {
     expectShown("W:W23,46:B1");
 }
 
+TEST_F(MoveEntry, TheCaptureRuleShowsOnlyWhileTheSideToMoveMustCapture) {
+    f->item("Humaincontrehumain1")->setChecked(true);
+    againstComputer = 0;
+    enterMainLoop(f);
+    opponentTimeThink = [](Side) { return 0; };
+    const auto labels = [this] {
+        int shown = 0;
+        for (const char* n : {"Label29", "Label30", "Label31"}) shown += f->control(n)->Visible();
+        return shown;
+    };
+    // White must take 28, then Black must take back with 18 (12 stops White going on over 18).
+    setPosition("W:W32,46:B28,18,12,1");
+    const struct {
+        int square;
+        int labelsAfter;
+    } clicks[] = {{46, 3}, {32, 0}, {1, 3}, {18, 0}};
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(c.square);
+        click(c.square);
+        mainLoopPass(f);
+        EXPECT_EQ(c.labelsAfter, labels());
+    }
+    expectShown("W:W46:B1,12,29");
+
+    setPosition("W:W32,46:B28,1");
+    click(46);
+    mainLoopPass(f);
+    ASSERT_EQ(3, labels());
+    remplir(f, nullptr);  // a new game
+    mainLoopPass(f);
+    EXPECT_EQ(0, labels());
+    f->item("Humaincontrehumain1")->setChecked(false);
+    againstComputer = 1;
+}
+
 TEST_F(MoveEntry, ClicksThatCannotBeUsedAreDropped) {
     setPosition("W:W32:B1");
     // The opponent's piece, an empty dark square and a light square pick nothing.

@@ -2,6 +2,7 @@
 #include "boardview_fixture.h"
 
 #include "engine/evaluation.h"
+#include "game/clocks.h"
 #include "engine/search.h"
 
 namespace {
@@ -59,6 +60,19 @@ TEST_F(PositionSetup, RemplirPutsEveryPieceOfANewGameBack) {
     // The picture shows the start position: a black man on 1, an empty square on 25.
     EXPECT_EQ(pieceBitmaps2d[BlackManPicture].pixel(25, 25), f->CanvasImage().pixel(squarePlace2d(1) + QPoint(25, 25)));
     EXPECT_EQ(pieceBitmaps2d[EmptyDarkPicture].pixel(25, 25), f->CanvasImage().pixel(squarePlace2d(25) + QPoint(25, 25)));
+}
+
+TEST_F(PositionSetup, RemplirShowsBothClocksAtZeroAndTheCountsOfTheFullBoard) {
+    setPosition("B:W28,33:BK3");
+    whiteClock = 75;
+    blackClock = 260;  // 4:20
+    showPieceCounts(f);
+    for (bool black : {false, true}) showClock(f, black, black ? blackClock : whiteClock, true);
+    remplir(f, nullptr);
+    for (const char* l : {"minblanc", "secblanc", "minblanc3d", "secblanc3d", "minnoir", "secnoir", "minnoir3d", "secnoir3d"})
+        EXPECT_EQ(QString("0"), f->label(l)->Caption()) << l;
+    for (const char* l : {"Nbpionsnoirs", "Nbn3d", "Nbpionsblancs", "Nbb3d"})
+        EXPECT_EQ(QString(" 20"), f->label(l)->Caption()) << l;
 }
 
 TEST_F(PositionSetup, ClicksInSetUpModePlaceThePickedKindAndShowTheEvaluations) {

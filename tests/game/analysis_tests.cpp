@@ -5,7 +5,9 @@
 #include <sstream>
 
 #include "analysis_fixture.h"
+#include "pdf_printing.h"
 #include "game/analysis_report.h"
+#include "game/printing.h"
 
 namespace {
 using AnalysisTest = AnalysisFixture;
@@ -278,6 +280,32 @@ TEST_F(AnalysisTest, PrintingSendsTheNamesTheLegendAndTheMoveLines) {
     EXPECT_EQ(printed[3].toStdString(), analysisLegend(ReportLanguage::Portuguese));
     for (int i = 0; i < 4; ++i) EXPECT_EQ(printed[4 + i], lines[i]);
     EXPECT_TRUE(lines[0].startsWith(" 1 Brancas: jogou : 33-29;")) << lines[0].toStdString();
+}
+
+TEST_F(AnalysisTest, PrintingToAPdfFileWritesTheReportAndAFailureIsReported) {
+    blunderGame();
+    Analyser(f, nullptr);
+    const QStringList lines = reportLines();
+    whiteName = "Ana";
+    blackName = "Rui";
+
+    const auto pdf = dir / "analyse.pdf";
+    PdfPrintingServices real(pdf);
+    setServices(&real);
+    Button3aClick(f, nullptr);
+    setServices(&svc);
+    EXPECT_TRUE(real.boxes.empty());
+    const QString text = QString::fromStdString(pdfText(pdf)).simplified();
+    EXPECT_TRUE(text.contains("Ana Rui")) << text.toStdString();
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(text.contains(lines[i].simplified())) << lines[i].toStdString();
+
+    PdfPrintingServices broken(dir / "missing" / "analyse.pdf");
+    setServices(&broken);
+    Button3aClick(f, nullptr);
+    setServices(&svc);
+    ASSERT_EQ(broken.boxes.size(), 1u);
+    EXPECT_EQ(broken.boxes[0].text, QString(printFailedText));
+    EXPECT_EQ(broken.boxes[0].caption, "Erreur");
 }
 
 TEST_F(AnalysisTest, AStartAskedForDuringASearchWaitsForItToReturn) {

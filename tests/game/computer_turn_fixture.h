@@ -14,6 +14,7 @@
 #include "engine/hashtable.h"
 #include "engine/movegen.h"
 #include "engine/search.h"
+#include "game/clocks.h"
 #include "game/computer_turn.h"
 #include "game/end_game.h"
 #include "game/gamefile.h"
@@ -39,6 +40,7 @@ struct SavedProgramState {
     std::uint8_t working[51], shown[51];
     GameRecordEntry record[gameRecordEntryCount];
     int ply, plies, result, computerBlack, against, noPonder, stamps[2], clocks[2];
+    bool stopped = clocksStopped;
     Side side, sideAfter;
     std::int32_t level[2];
     std::uint8_t levelNo, language;
@@ -93,6 +95,7 @@ struct SavedProgramState {
         computerIsBlack = computerBlack;
         againstComputer = against;
         skipPondering = noPonder;
+        clocksStopped = stopped;
         whiteTurnStart = stamps[0];
         blackTurnStart = stamps[1];
         whiteClock = clocks[0];

@@ -217,6 +217,44 @@ TEST_F(ComputerTurn, EndsTheGameWhenTheSideToMoveHasNoMove) {
     EXPECT_EQ(0, computersTurn);
 }
 
+TEST_F(ComputerTurn, TheClocksOfAGameWonAgainstItStandStill) {
+    // A position set up minutes ago; White has just taken Black's last piece, Black has used 6 s.
+    place({{28, WhiteMan}, {33, WhiteMan}}, Black, 7);
+    svc.nowMs = 1'000'000;
+    whiteClock = 20;
+    blackClock = 6;
+    blackTurnStart = nowSeconds() - 228;
+    showClock(f, true, blackClock, true);
+    showClock(f, false, whiteClock, true);
+    const auto shown = [this] {
+        QStringList l;
+        for (const char* n : {"minnoir", "secnoir", "minnoir3d", "secnoir3d", "minblanc", "secblanc"})
+            l << f->label(n)->Caption();
+        return l;
+    };
+    const QStringList before = shown();
+    computerMoves();
+    ASSERT_TRUE(f->panel("fin_de_parties")->Visible());
+    EXPECT_EQ(whiteWon, lastResult);
+    for (int second = 0; second < 3; ++second) {
+        svc.nowMs += 1000;
+        ajouter_temps(f, nullptr);
+    }
+    EXPECT_EQ(before, shown());
+    BitBtn13Click(f, nullptr);  // OK of the end panel
+    svc.nowMs += 60'000;
+    ajouter_temps(f, nullptr);
+    EXPECT_EQ(before, shown());
+    EXPECT_EQ(6, blackClock);
+
+    // A new game runs the clocks again.
+    remplir(f, nullptr);
+    Horlogeszro1Click(f, nullptr);
+    svc.nowMs += 5000;
+    ajouter_temps(f, nullptr);
+    EXPECT_EQ(QString("05"), f->label("secblanc")->Caption());
+}
+
 TEST_F(ComputerTurn, ComputerAgainstItselfDrawsALongGameWithoutProgress) {
     struct Case {
         const char* what;

@@ -92,6 +92,34 @@ TEST_F(GameFilesMenu, SavedGameReopensAtTheShownPlyWithItsListing) {
     EXPECT_EQ(1, skipPondering);
 }
 
+TEST_F(GameFilesMenu, OpenedGameShowsItsOwnClocksAndStartsTheTurnAfresh) {
+    sevenPliesShownAtFour();
+    whiteClock = 155;
+    blackClock = 0;
+    storeGameRecordEntry();
+    saveAs(saved());
+
+    // Another game, its clocks shown, its turn started long ago.
+    startPosition();
+    whiteClock = 196;
+    blackClock = 18;
+    showClock(f, false, whiteClock, true);
+    showClock(f, true, blackClock, true);
+    svc.nowMs = 10'000'000;
+    whiteTurnStart = blackTurnStart = nowSeconds() - 500;
+    open(saved());
+    EXPECT_EQ(155, whiteClock);
+    EXPECT_EQ(QString("2"), f->label("minblanc")->Caption());
+    EXPECT_EQ(QString("35"), f->label("secblanc3d")->Caption());
+    EXPECT_EQ(QString("0"), f->label("minnoir")->Caption());
+    EXPECT_EQ(QString("0"), f->label("secnoir3d")->Caption());
+    svc.nowMs += 3000;
+    ajouter_temps(f, nullptr);  // White to move: its turn counts from the opening
+    EXPECT_EQ(QString("2"), f->label("minblanc")->Caption());
+    EXPECT_EQ(QString("38"), f->label("secblanc")->Caption());
+    EXPECT_EQ(QString("0"), f->label("secnoir")->Caption());
+}
+
 TEST_F(GameFilesMenu, OpeningKeepsTheLanguageInForceAndShowsTheFilesLevel) {
     sevenPliesShownAtFour();
     f->item("Franais1")->setChecked(false);

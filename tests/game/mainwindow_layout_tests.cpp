@@ -4,6 +4,11 @@
 // show through.
 #include <QAction>
 #include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,6 +26,7 @@
 #include "game/opening_editors.h"
 #include "game/options.h"
 #include "game/text_import.h"
+#include "languages/language_switch.h"
 #include "parameters/parameter_editor.h"
 #include "startup_fixture.h"
 
@@ -125,7 +131,7 @@ const ComponentRow mainWindowRows[] = {
     {"Match_nul", Kind::Panel, "Form1", {560, 232, 225, 89}, nullptr, Hidden},
     {"Panel9", Kind::Panel, "Form1", {288, 224, 265, 129}, nullptr, Hidden},
     {"Joueurs", Kind::Panel, "Form1", {8, 16, 209, 105}, nullptr, Hidden},
-    {"Intro", Kind::Panel, "Form1", {32, 8, 737, 489}, nullptr, Shown},
+    {"Intro", Kind::Panel, "Form1", {6, 0, 800, 586}, nullptr, Shown},
     {"Panel2", Kind::Panel, "Form1", {288, 160, 233, 233}, nullptr, Hidden},
     {"Learn", Kind::Panel, "Form1", {320, 96, 161, 81}, "Apprendre ?", Hidden},
 
@@ -658,7 +664,7 @@ TEST(LayoutOfTheOtherWindows, EditorsAnalysisWindowAndParameterEditor) {
         {"Label61", Kind::Label, "parametre0", {232, 224}, "Milieu par défaut", Shown},
         {"Label62", Kind::Label, "parametre0", {440, 224}, "Préfinale par défaut", Shown},
         {"Label63", Kind::Label, "parametre0", {624, 224}, "Finale par défaut", Shown},
-        {"Label58", Kind::Label, "parametre0", {160, 232}, "Toutes les valeurs des tableaux sont en  1/200ème de pion", Shown},
+        {"Label58", Kind::Label, "parametre0", {160, 238}, "Toutes les valeurs des tableaux sont en  1/200ème de pion", Shown},
         {"Label57", Kind::Label, "parametre0", {8, 256}, "Temps d'avance =", Shown},
         {"Label54", Kind::Label, "parametre0", {120, 256}, "/200 de pion", Shown},
         {"Label56", Kind::Label, "parametre0", {280, 256}, "/200 de pion", Shown},
@@ -672,7 +678,145 @@ TEST(LayoutOfTheOtherWindows, EditorsAnalysisWindowAndParameterEditor) {
         {"Label66", Kind::Label, "parametre0", {424, 464}, "Variante type 2 si 8 des 14 conditions  ci après sont vérifiées :", Shown},
         {"Label47", Kind::Label, "parametre0", {8, 480}, "cases possiblement blanches", Shown},
         {"Label49", Kind::Label, "parametre0", {8, 504}, "cases possiblement noires", Shown},
-        {"parametrecancel", Kind::BitBtn, "parametre0", {648, 480, 65, 41}, "Annuler", Shown, boundElsewhere},
+        {"parametrecancel", Kind::BitBtn, "parametre0", {640, 480, 72, 41}, "Annuler", Shown, boundElsewhere},
         {"parametreOK", Kind::BitBtn, "parametre0", {712, 480, 65, 41}, "OK", Shown, boundElsewhere},
     });
+}
+
+namespace {
+// The caption of every control that shows one, measured with the control's own font against the
+// room the control gives it: labels and group titles on one line, panels and wrapped labels
+// within their box, buttons and radio buttons beside their frame or indicator, edits inside
+// their frame. Returns one line per caption that does not fit.
+std::vector<std::string> clippedCaptions(const TComponent* window) {
+    std::vector<std::string> clipped;
+    auto note = [&](const TControl* c, const QString& text, int need, int room) {
+        if (need > room)
+            clipped.push_back(c->Name() + " \"" + text.toStdString() + "\": " + std::to_string(need) + " > " +
+                              std::to_string(room));
+    };
+    // Wrapped text: every word fits the width, and the lines the height.
+    auto noteWrapped = [&](const TControl* c, const QString& text, const QFontMetrics& fm, QRect box, int flags) {
+        for (const QString& word : text.split(' ', Qt::SkipEmptyParts)) note(c, word, fm.horizontalAdvance(word), box.width());
+        note(c, text, fm.boundingRect(QRect(0, 0, box.width(), 100000), flags | Qt::TextWordWrap, text).height(),
+             box.height());
+    };
+    for (const auto& component : window->Components()) {
+        const auto* c = dynamic_cast<const TControl*>(component.get());
+        if (!c || !c->widget()) continue;
+        QWidget* w = c->widget();
+        const QFontMetrics fm(w->font());
+        const QStyle* style = w->style();
+        if (auto* l = dynamic_cast<const TLabel*>(c)) {
+            const QString text = l->label()->text();
+            if (text.isEmpty()) continue;
+            if (l->label()->wordWrap()) {
+                noteWrapped(c, text, fm, QRect(0, 0, c->Width(), c->Height()), int(l->label()->alignment()));
+            } else {
+                for (const QString& line : text.split('\n')) note(c, line, fm.horizontalAdvance(line), c->Width());
+            }
+        } else if (auto* r = dynamic_cast<const TRadioGroup*>(c)) {
+            note(c, r->Caption(), fm.horizontalAdvance(r->Caption()), c->Width() - 16);
+        } else if (dynamic_cast<const TGroupBox*>(c)) {
+            note(c, c->Caption(), fm.horizontalAdvance(c->Caption()), c->Width() - 16);
+        } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+            const int indicator = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, w) +
+                                  style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, w);
+            note(c, radio->text(), fm.horizontalAdvance(radio->text()), c->Width() - indicator);
+        } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+            if (button->text().isEmpty()) continue;
+            const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+            note(c, button->text(), fm.horizontalAdvance(button->text()), c->Width() - 6 - icon);
+        } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            if (edit->text().isEmpty()) continue;
+            const QMargins m = edit->textMargins();
+            note(c, edit->text(), fm.horizontalAdvance(edit->text()), c->Width() - 6 - m.left() - m.right());
+        } else if (dynamic_cast<const TPanel*>(c)) {
+            if (c->Caption().isEmpty()) continue;
+            noteWrapped(c, c->Caption(), fm, QRect(0, 0, c->Width() - 4, c->Height() - 2), Qt::AlignCenter);
+        }
+        // Radio buttons of a radio group, each beside its indicator.
+        if (dynamic_cast<const TRadioGroup*>(c))
+            for (QRadioButton* b : w->findChildren<QRadioButton*>()) {
+                const int indicator = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, b) +
+                                      style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, b);
+                const QFontMetrics bfm(b->font());
+                if (bfm.horizontalAdvance(b->text()) > b->width() - indicator)
+                    clipped.push_back(c->Name() + " item \"" + b->text().toStdString() + "\"");
+            }
+    }
+    return clipped;
+}
+
+// Controls of one parent whose text runs into a sibling to its right (an autosized label
+// reaching under a field).
+std::vector<std::string> labelsUnderSiblings(const TComponent* window) {
+    std::vector<std::string> covered;
+    std::vector<const TControl*> controls;
+    for (const auto& component : window->Components())
+        if (auto* c = dynamic_cast<const TControl*>(component.get()); c && c->Parent()) controls.push_back(c);
+    for (const TControl* c : controls) {
+        auto* l = dynamic_cast<const TLabel*>(c);
+        if (!l || l->label()->text().isEmpty()) continue;
+        const QFontMetrics fm(l->label()->font());
+        const QRect text(c->Left(), c->Top(), fm.horizontalAdvance(l->label()->text()), fm.height());
+        for (const TControl* d : controls) {
+            // Sharing a border column is allowed, as between controls.
+            const QRect both = text.intersected(QRect(d->Left(), d->Top(), d->Width(), d->Height()));
+            if (d != c && d->Parent() == c->Parent() && !dynamic_cast<const TPanel*>(d) && both.width() > 1 &&
+                both.height() > 1)
+                covered.push_back(c->Name() + " \"" + l->label()->text().toStdString() + "\" under " + d->Name());
+        }
+    }
+    return covered;
+}
+}  // namespace
+
+TEST(CaptionsFit, NoCaptionInAnyLanguageIsWiderThanItsControl) {
+    auto main = fresh<TForm1>(Form1);
+    auto white = fresh<TForm2>(Form2);
+    auto black = fresh<TForm3>(Form3);
+    auto analysis = fresh<TForm4>(Form4);
+    auto parameters = fresh<TForm7>(Form7);
+    TForm1* kept1 = Form1;
+    TForm2* kept2 = Form2;
+    TForm3* kept3 = Form3;
+    TForm4* kept4 = Form4;
+    Form1 = main.get();
+    Form2 = white.get();
+    Form3 = black.get();
+    Form4 = analysis.get();
+    const char* const languages[6] = {"French", "English", "Dutch", "Portuguese", "Spanish", "Italian"};
+    for (int language = 0; language < 6; ++language) {
+        SCOPED_TRACE(languages[language]);
+        chooseLanguage(main.get(), language);  // the introduction is showing: its texts too
+        // The widest figures the set-up's evaluation boxes show.
+        main->find<TEdit>("Blancs")->setText("Eval stat blancs:-999");
+        main->find<TEdit>("Noirs")->setText("Eval stat noirs:-999");
+        for (const TComponent* window : {static_cast<const TComponent*>(main.get()), static_cast<const TComponent*>(white.get()),
+                                         static_cast<const TComponent*>(black.get()), static_cast<const TComponent*>(analysis.get()),
+                                         static_cast<const TComponent*>(parameters.get())})
+            for (const std::string& c : clippedCaptions(window)) ADD_FAILURE() << window->Name() << ": " << c;
+    }
+    for (const std::string& c : labelsUnderSiblings(parameters.get())) ADD_FAILURE() << "Form7: " << c;
+    chooseLanguage(main.get(), 0);
+    Form1 = kept1;
+    Form2 = kept2;
+    Form3 = kept3;
+    Form4 = kept4;
+}
+
+TEST(CaptionsFit, OnlyTheCheckedLevelShowsACheckBox) {
+    TForm1* f = program(true);
+    for (const char* level : {"Niveau05", "Niveau02", "Niveau07"}) {
+        SCOPED_TRACE(level);
+        f->item(level)->userClick();
+        for (const char* other : {"Dbutant1", "Niveau01", "Niveau02", "Niveau03", "Niveau04", "Niveau05", "Niveau06",
+                                  "Niveau07", "Niveau081"}) {
+            QAction* a = f->item(other)->action();
+            EXPECT_EQ(std::string(other) == level, a->isChecked()) << other;
+            EXPECT_EQ(a->isChecked(), a->isCheckable()) << other << " shows an empty check box";
+        }
+    }
+    f->item("Niveau01")->userClick();
 }

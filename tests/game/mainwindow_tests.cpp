@@ -1,5 +1,7 @@
 #include <QImage>
 #include <QMainWindow>
+#include <filesystem>
+#include <unistd.h>
 
 #include "boardview/square3d.h"
 #include "boardview/themes.h"
@@ -95,6 +97,34 @@ TEST(Themes, ClassiqueToNuitAndBackLoadsNoSquarePictures) {
     EXPECT_FALSE(f->panel("Panel10")->Visible());
     EXPECT_TRUE(f->item("Damier2D1")->Checked());
     EXPECT_FALSE(f->item("Jeuenaveugle1")->Enabled());
+    Damier3D1Click(f, nullptr);
+}
+
+TEST(Themes, ClassiqueAfterThe2dBoardShowsItsOwnBackgroundAndExportsIt) {
+    TForm1* f = program(true);
+    // Each theme's picture as it shows when chosen straight after Luxe (its background loaded).
+    Damier3D3Click(f, nullptr);
+    Damier3D1Click(f, nullptr);
+    const QImage classique = f->Image5->Picture.Image();
+    Damier3D3Click(f, nullptr);
+    Damier3D2Click(f, nullptr);
+    const QImage nuit = f->Image5->Picture.Image();
+    ASSERT_NE(classique, nuit);
+
+    const auto exported = std::filesystem::temp_directory_path() / ("solvagen-export-" + std::to_string(::getpid()) + ".bmp");
+    for (auto before : {Damier3D1Click, Damier3D2Click}) {
+        before(f, nullptr);
+        Damier2D1Click(f, nullptr);
+        Damier3D1Click(f, nullptr);
+        EXPECT_EQ(classique, f->Image5->Picture.Image());
+        scripted().dialogAnswers.push_back(exported);
+        Editerlimagefichierbmp1Click(f, nullptr);
+        EXPECT_EQ(classique, QImage(QString::fromStdString(exported.string())).convertToFormat(classique.format()));
+        Damier2D1Click(f, nullptr);
+        Damier3D2Click(f, nullptr);
+        EXPECT_EQ(nuit, f->Image5->Picture.Image());
+    }
+    std::filesystem::remove(exported);
     Damier3D1Click(f, nullptr);
 }
 

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QKeySequence>
 
+#include "boardview/board2d.h"
 #include "game/end_game.h"
 #include "new_game_fixture.h"
 
@@ -90,6 +91,37 @@ TEST_F(NewGame, MissingListFileIsReportedAndStopsTheOpening) {
     EXPECT_EQ(items(names), list("ListBox8")->ItemsList());  // loaded before the failing file
     EXPECT_EQ(QStringList{"old"}, list("ListBox12")->ItemsList());
     EXPECT_EQ(1, f->ListBox1->Count());  // the steps after the load are not made
+}
+
+TEST_F(NewGame, EveryStartShowsThePieceCountsOfTheNewBoard) {
+    const struct {
+        const char* name;
+        std::function<void()> start;
+    } starts[] = {
+        {"training", [this] {
+             open();
+             edit("Joueur0")->setText("Alice");
+             check("Solvagen_noir");
+             f->find<TBitBtn>("BitBtn15")->userClick();
+         }},
+        {"match", [this] { startRated("Alice", true, 1); }},
+        {"two people", [this] {
+             open();
+             edit("Joueur2")->setText("Alice");
+             edit("Joueur3")->setText("Bob");
+             f->find<TBitBtn>("BitBtn17")->userClick();
+         }},
+    };
+    for (const auto& s : starts) {
+        SCOPED_TRACE(s.name);
+        setPosition({{28, WhiteMan}, {33, WhiteMan}, {3, BlackKing}}, White, 9);
+        showPieceCounts(f);
+        ASSERT_EQ(QString("  1"), f->label("Nbpionsnoirs")->Caption());
+        s.start();
+        for (const char* l : {"Nbpionsnoirs", "Nbn3d", "Nbpionsblancs", "Nbb3d"})
+            EXPECT_EQ(QString(" 20"), f->label(l)->Caption()) << l;
+        ratedMatch = 0;
+    }
 }
 
 TEST_F(NewGame, TrainingWithTheComputerBlack) {

@@ -78,6 +78,25 @@ TEST_F(Players, AddingAfterTheFilesChangedBehindThePanelKeepsThemInStep) {
     EXPECT_EQ((std::vector<std::string>{"2050", "1750", "1700"}), fileLines(ratingsFileName));
 }
 
+TEST_F(Players, AddingWhileTheListsAreOutOfStepIsRefusedAndChangesNeitherFile) {
+    // Three names and one rating, then one name and three ratings.
+    const struct {
+        std::vector<std::string> names, ratings;
+    } cases[] = {{{"Solvagen", "Alice", "Bob"}, {"2050"}}, {{"Solvagen"}, {"2050", "1750", "1620"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.names.size());
+        writeFiles(c.names, c.ratings);
+        svc.boxes.clear();
+        addPlayer("Dora", "K1600");
+        EXPECT_EQ(c.names, fileLines(playersFileName));
+        EXPECT_EQ(c.ratings, fileLines(ratingsFileName));
+        ASSERT_EQ(1u, svc.boxes.size());
+        EXPECT_EQ(QString("Erreur"), svc.boxes[0].caption);
+        EXPECT_EQ(QString::fromUtf8(playersOutOfStepText), svc.boxes[0].text);
+        EXPECT_TRUE(f->control("Nouveau_joueur")->Visible());  // the name stays to try again
+    }
+}
+
 TEST_F(Players, AFailedWriteKeepsBothOldFiles) {
     for (const char* failing : {playersFileName, ratingsFileName}) {
         SCOPED_TRACE(failing);

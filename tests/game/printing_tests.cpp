@@ -1,4 +1,5 @@
 #include "game/printing.h"
+#include "pdf_printing.h"
 #include "text_export_fixture.h"
 
 namespace {
@@ -56,4 +57,36 @@ TEST_F(Printing, PrinterThatCannotBeOpenedIsReported) {
     ASSERT_EQ(1u, broken.boxes.size());
     EXPECT_EQ(QString(printFailedText), broken.boxes[0].text);
     EXPECT_EQ(QString("Erreur"), broken.boxes[0].caption);
+}
+
+TEST_F(Printing, PrintToFileWritesTheMoveListIntoThePdfChosenInTheDialog) {
+    playGame(gameA);
+    showNames("Alpha", "Beta");
+    const auto pdf = dir / "partie.pdf";
+    PdfPrintingServices real(pdf);
+    setServices(&real);
+    Imprimer1Click(f, nullptr);
+    setServices(&svc);
+    EXPECT_EQ(1, real.dialogsShown);
+    EXPECT_TRUE(real.boxes.empty()) << real.boxes[0].text.toStdString();
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    // The printed lines in order, as the text of the file reads (blanks as the layout gives them).
+    const QString text = QString::fromStdString(pdfText(pdf)).simplified();
+    qsizetype at = 0;
+    for (const char* line : {"AlphaxBeta", "1.32-28 19-24 2.31-26 18-23 3.28x30 14-19",
+                             "4.33-29 20-24 5.29x20 15x24 6.39-33 10-14", "7.38-32 17-22"}) {
+        at = text.indexOf(line, at);
+        EXPECT_GE(at, 0) << line << " not in: " << text.toStdString();
+    }
+}
+
+TEST_F(Printing, AFileThatCannotBeWrittenIsReported) {
+    playGame(gameA);
+    PdfPrintingServices real(dir / "missing" / "partie.pdf");
+    setServices(&real);
+    Imprimer1Click(f, nullptr);
+    setServices(&svc);
+    ASSERT_EQ(1u, real.boxes.size());
+    EXPECT_EQ(QString(printFailedText), real.boxes[0].text);
+    EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
 }

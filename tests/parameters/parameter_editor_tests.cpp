@@ -127,7 +127,7 @@ TEST_F(ParameterEditor, WindowHoldsItsPanelsLabelsAndButtonsInFrench) {
     EXPECT_EQ("OK", ok->Caption());
     EXPECT_EQ("Annuler", cancel->Caption());
     EXPECT_EQ(std::make_pair(712, 480), std::make_pair(ok->Left(), ok->Top()));
-    EXPECT_EQ(std::make_pair(648, 480), std::make_pair(cancel->Left(), cancel->Top()));
+    EXPECT_EQ(std::make_pair(640, 480), std::make_pair(cancel->Left(), cancel->Top()));  // wide enough for its glyph and "Annuler"
     EXPECT_TRUE(missingComponents().empty());
 }
 
