@@ -104,8 +104,7 @@ void drawAllSquaresNumbered(TForm1* form) {
     for (int s = 1; s <= 50; ++s) drawSquare(form, s, boardSnapshot[s]);
 }
 
-SOLVAGEN_HANDLER(placer_pions) {
-    (void)sender;
+void placer_pions(TForm1* form, TObject*) {
     TCanvas& canvas = form->Canvas();
     if (form->item("Fichier1")->Visible()) {
         canvas.Pen.Width = 1;
@@ -132,8 +131,7 @@ SOLVAGEN_HANDLER(placer_pions) {
     canvas.Brush.Color = clSilver;
 }
 
-SOLVAGEN_HANDLER(numerotation) {
-    (void)sender;
+void numerotation(TForm1* form, TObject*) {
     if (squareNumbers == 1) {
         squareNumbers = 0;
         form->item("Numroterlescase1")->setChecked(false);
@@ -171,7 +169,7 @@ void showDirectionText(TForm1* form, bool turned) {
     form->panel("Bas_Haut")->setCaption(QString::fromUtf8(turned ? d.turned : d.normal));
 }
 
-SOLVAGEN_HANDLER(Inverser) {
+void Inverser(TForm1* form, TObject* sender) {
     boardInverted = std::uint8_t(1 - boardInverted);
     showDirectionText(form, boardInverted == 1);
     placer_pions(form, sender);

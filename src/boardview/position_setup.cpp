@@ -65,7 +65,7 @@ void showStaticEvaluations(TForm1* form) {
     form->find<TEdit>("Noirs")->setText(QString::asprintf("Eval stat noirs:%4d", black));
 }
 
-SOLVAGEN_HANDLER(Entrerpositionclick) {
+void Entrerpositionclick(TForm1* form, TObject* sender) {
     selectedPiece = 0;
     stopSearch = 1;
     showStaticEvaluations(form);
@@ -97,13 +97,13 @@ SOLVAGEN_HANDLER(Entrerpositionclick) {
     }
 }
 
-SOLVAGEN_HANDLER(Installeruneposition1Click) {
+void Installeruneposition1Click(TForm1* form, TObject* sender) {
     Damier2D1Click(form, sender);
     form->Onglet->setActivePage(form->find<TTabSheet>("Probleme0"));
     Entrerpositionclick(form, sender);
 }
 
-SOLVAGEN_HANDLER(remplir) {
+void remplir(TForm1* form, TObject* sender) {
     boardInverted = 0;
     moveNumber = 0;
     maxPly = 0;
@@ -137,8 +137,7 @@ SOLVAGEN_HANDLER(remplir) {
     noteGameChanged();
 }
 
-SOLVAGEN_HANDLER(vider) {
-    (void)sender;
+void vider(TForm1* form, TObject*) {
     for (int s = 1; s <= 50; ++s) {
         drawSquare(form, s, Empty);
         board[s] = Empty;
@@ -147,8 +146,7 @@ SOLVAGEN_HANDLER(vider) {
     noteGameChanged();
 }
 
-SOLVAGEN_HANDLER(Change_dir) {
-    (void)sender;
+void Change_dir(TForm1* form, TObject*) {
     boardInverted = std::uint8_t(1 - boardInverted);
     showDirectionText(form, boardInverted == 1);
     // The pieces stay where the person put them on the screen; only the numbering turns.
@@ -161,8 +159,7 @@ SOLVAGEN_HANDLER(Change_dir) {
     noteGameChanged();
 }
 
-SOLVAGEN_HANDLER(Change_couleur) {
-    (void)sender;
+void Change_couleur(TForm1* form, TObject*) {
     if (isTextOfAnyLanguage(form->panel("Couleurordi")->Caption(), &SetupTexts::computerWhite)) {
         setPanelText(form, "Couleurordi", &SetupTexts::computerBlack);
         computerIsBlack = 1;
@@ -175,8 +172,7 @@ SOLVAGEN_HANDLER(Change_couleur) {
     noteGameChanged();
 }
 
-SOLVAGEN_HANDLER(Couleur_joue) {
-    (void)sender;
+void Couleur_joue(TForm1* form, TObject*) {
     if (isTextOfAnyLanguage(form->panel("Couleurjoue")->Caption(), &SetupTexts::computersTurn)) {
         setPanelText(form, "Couleurjoue", &SetupTexts::personsTurn);
         computersTurn = 0;
@@ -188,8 +184,8 @@ SOLVAGEN_HANDLER(Couleur_joue) {
     noteGameChanged();
 }
 
-SOLVAGEN_HANDLER(SpeedButton10Click) { (void)sender; choosePicker(form, WhiteMan, "b48.Bmp"); }
-SOLVAGEN_HANDLER(SpeedButton11Click) { (void)sender; choosePicker(form, WhiteKing, "bd48.Bmp"); }
-SOLVAGEN_HANDLER(SpeedButton12Click) { (void)sender; choosePicker(form, BlackMan, "n48.Bmp"); }
-SOLVAGEN_HANDLER(SpeedButton13Click) { (void)sender; choosePicker(form, BlackKing, "nd48.Bmp"); }
-SOLVAGEN_HANDLER(SpeedButton14Click) { (void)sender; choosePicker(form, Empty, "v48.Bmp"); }
+void SpeedButton10Click(TForm1* form, TObject*) { choosePicker(form, WhiteMan, "b48.Bmp"); }
+void SpeedButton11Click(TForm1* form, TObject*) { choosePicker(form, WhiteKing, "bd48.Bmp"); }
+void SpeedButton12Click(TForm1* form, TObject*) { choosePicker(form, BlackMan, "n48.Bmp"); }
+void SpeedButton13Click(TForm1* form, TObject*) { choosePicker(form, BlackKing, "nd48.Bmp"); }
+void SpeedButton14Click(TForm1* form, TObject*) { choosePicker(form, Empty, "v48.Bmp"); }

@@ -20,13 +20,13 @@ extern const SetupTexts setupTexts[6];
 // Writes both static evaluations, halved, into the edits Blancs and Noirs; recounts pieceCount.
 void showStaticEvaluations(TForm1* form);
 
-SOLVAGEN_HANDLER(Entrerpositionclick);
-SOLVAGEN_HANDLER(vider);
-SOLVAGEN_HANDLER(Change_dir);
-SOLVAGEN_HANDLER(Change_couleur);
-SOLVAGEN_HANDLER(Couleur_joue);
-SOLVAGEN_HANDLER(SpeedButton10Click);
-SOLVAGEN_HANDLER(SpeedButton11Click);
-SOLVAGEN_HANDLER(SpeedButton12Click);
-SOLVAGEN_HANDLER(SpeedButton13Click);
-SOLVAGEN_HANDLER(SpeedButton14Click);
+void Entrerpositionclick(TForm1* form, TObject* sender);
+void vider(TForm1* form, TObject* sender);
+void Change_dir(TForm1* form, TObject* sender);
+void Change_couleur(TForm1* form, TObject* sender);
+void Couleur_joue(TForm1* form, TObject* sender);
+void SpeedButton10Click(TForm1* form, TObject* sender);
+void SpeedButton11Click(TForm1* form, TObject* sender);
+void SpeedButton12Click(TForm1* form, TObject* sender);
+void SpeedButton13Click(TForm1* form, TObject* sender);
+void SpeedButton14Click(TForm1* form, TObject* sender);

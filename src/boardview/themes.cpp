@@ -120,16 +120,16 @@ void testThemeAvailability(TForm1* form) {
     }
 }
 
-SOLVAGEN_HANDLER(Damier3D1Click) { chooseTheme(form, 1); (void)sender; }
-SOLVAGEN_HANDLER(Damier3D2Click) { chooseTheme(form, 2); (void)sender; }
-SOLVAGEN_HANDLER(Damier3D3Click) { chooseTheme(form, 3); (void)sender; }
-SOLVAGEN_HANDLER(Damier3D4Click) { chooseTheme(form, 4); (void)sender; }
-SOLVAGEN_HANDLER(Damier3D5Click) { chooseTheme(form, 5); (void)sender; }
-SOLVAGEN_HANDLER(Damier3D6Click) { chooseTheme(form, 6); (void)sender; }
-SOLVAGEN_HANDLER(Damier3D7Click) { chooseTheme(form, 7); (void)sender; }
-SOLVAGEN_HANDLER(Damier3D8Click) { chooseTheme(form, 8); (void)sender; }
+void Damier3D1Click(TForm1* form, TObject*) { chooseTheme(form, 1); }
+void Damier3D2Click(TForm1* form, TObject*) { chooseTheme(form, 2); }
+void Damier3D3Click(TForm1* form, TObject*) { chooseTheme(form, 3); }
+void Damier3D4Click(TForm1* form, TObject*) { chooseTheme(form, 4); }
+void Damier3D5Click(TForm1* form, TObject*) { chooseTheme(form, 5); }
+void Damier3D6Click(TForm1* form, TObject*) { chooseTheme(form, 6); }
+void Damier3D7Click(TForm1* form, TObject*) { chooseTheme(form, 7); }
+void Damier3D8Click(TForm1* form, TObject*) { chooseTheme(form, 8); }
 
-SOLVAGEN_HANDLER(Damier2D1Click) {
+void Damier2D1Click(TForm1* form, TObject* sender) {
     showBoardBackground(form, 2);
     if (boardTheme > 2) {
         loadPictureSet(form, 1);
@@ -149,7 +149,7 @@ SOLVAGEN_HANDLER(Damier2D1Click) {
     form->item("Numroterlescase1")->setEnabled(true);
 }
 
-SOLVAGEN_HANDLER(Jeuenaveugle1Click) {
+void Jeuenaveugle1Click(TForm1* form, TObject* sender) {
     TMenuItem* blind = form->item("Jeuenaveugle1");
     if (blind->Checked()) {
         placer_pions(form, sender);
@@ -165,12 +165,12 @@ SOLVAGEN_HANDLER(Jeuenaveugle1Click) {
     form->item("Arretrflexionparclicsouris1")->setChecked(false);
 }
 
-SOLVAGEN_HANDLER(SpeedButton6Click) { introButton(form, sender, 0); }
-SOLVAGEN_HANDLER(SpeedButton7Click) { introButton(form, sender, 1); }
-SOLVAGEN_HANDLER(SpeedButton8Click) { introButton(form, sender, 2); }
-SOLVAGEN_HANDLER(SpeedButton9Click) { introButton(form, sender, 3); }
-SOLVAGEN_HANDLER(SpeedButton15Click) { introButton(form, sender, 4); }
-SOLVAGEN_HANDLER(SpeedButton16Click) { introButton(form, sender, 5); }
-SOLVAGEN_HANDLER(SpeedButton17Click) { introButton(form, sender, 6); }
-SOLVAGEN_HANDLER(SpeedButton18Click) { introButton(form, sender, 7); }
-SOLVAGEN_HANDLER(SpeedButton19Click) { introButton(form, sender, 8); }
+void SpeedButton6Click(TForm1* form, TObject* sender) { introButton(form, sender, 0); }
+void SpeedButton7Click(TForm1* form, TObject* sender) { introButton(form, sender, 1); }
+void SpeedButton8Click(TForm1* form, TObject* sender) { introButton(form, sender, 2); }
+void SpeedButton9Click(TForm1* form, TObject* sender) { introButton(form, sender, 3); }
+void SpeedButton15Click(TForm1* form, TObject* sender) { introButton(form, sender, 4); }
+void SpeedButton16Click(TForm1* form, TObject* sender) { introButton(form, sender, 5); }
+void SpeedButton17Click(TForm1* form, TObject* sender) { introButton(form, sender, 6); }
+void SpeedButton18Click(TForm1* form, TObject* sender) { introButton(form, sender, 7); }
+void SpeedButton19Click(TForm1* form, TObject* sender) { introButton(form, sender, 8); }

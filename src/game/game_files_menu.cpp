@@ -58,7 +58,7 @@ void showLoadedGame(TForm1* form, unsigned char languageBefore, bool raiseMaxPly
     skipPondering = 1;
 }
 
-SOLVAGEN_HANDLER(save) {
+void save(TForm1* form, TObject* sender) {
     TSaveDialog& dialog = *form->SaveDialog1;
     setUpDialog(dialog);
     dialog.DefaultExt = "dam";
@@ -71,8 +71,7 @@ SOLVAGEN_HANDLER(save) {
     placer_pions(form, sender);
 }
 
-SOLVAGEN_HANDLER(ouvre) {
-    (void)sender;
+void ouvre(TForm1* form, TObject*) {
     const std::uint8_t language = languageCode;
     stopSearch = 1;
     TOpenDialog& dialog = *form->OpenDialog1;

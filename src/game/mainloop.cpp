@@ -139,8 +139,7 @@ void mainLoopPass(TForm1* form) {
     }
 }
 
-void endProgram(TForm1* form) {
-    (void)form;
+void endProgram(TForm1*) {
     loopRunning = false;
     clearHashTable();
     freeEngineTables();

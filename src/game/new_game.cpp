@@ -93,8 +93,7 @@ QString fittedPlayerName(const QString& typed) {
     return QString::fromStdString(fitNameField(name.toStdString()));
 }
 
-SOLVAGEN_HANDLER(Nouveau2Click) {
-    (void)sender;
+void Nouveau2Click(TForm1* form, TObject*) {
     stopSearch = 1;
     lastResult = noResult;
     form->control("Nouvelle_partie")->Show();
@@ -107,7 +106,7 @@ SOLVAGEN_HANDLER(Nouveau2Click) {
     form->ListBox1->Clear();
 }
 
-SOLVAGEN_HANDLER(BitBtn15Click) {
+void BitBtn15Click(TForm1* form, TObject* sender) {
     startAgainstComputer(form, sender);
     ratedMatch = 0;
     form->item("Arretrflexionparclicsouris1")->setChecked(true);
@@ -129,7 +128,7 @@ SOLVAGEN_HANDLER(BitBtn15Click) {
     computerTakesWhite(form, sender);
 }
 
-SOLVAGEN_HANDLER(BitBtn16Click) {
+void BitBtn16Click(TForm1* form, TObject* sender) {
     const QString typed = edit(form, "Joueur1")->Text();
     if (typed.isEmpty()) return;
     const int previousWhite = whitePlayerIndex, previousBlack = blackPlayerIndex;
@@ -172,7 +171,7 @@ SOLVAGEN_HANDLER(BitBtn16Click) {
     computerTakesWhite(form, sender);
 }
 
-SOLVAGEN_HANDLER(BitBtn17Click) {
+void BitBtn17Click(TForm1* form, TObject* sender) {
     const QString white = fittedPlayerName(edit(form, "Joueur2")->Text());
     const QString black = fittedPlayerName(edit(form, "Joueur3")->Text());
     // Line 0 is the computer's; no selection is allowed.
@@ -192,46 +191,39 @@ SOLVAGEN_HANDLER(BitBtn17Click) {
     recordPlayers(computerIsBlack);
 }
 
-SOLVAGEN_HANDLER(ListBox8Click) {
-    (void)sender;
+void ListBox8Click(TForm1* form, TObject*) {
     takeSelectedName(form, "ListBox8", "Joueur0");
 }
-SOLVAGEN_HANDLER(ListBox9Click) {
-    (void)sender;
+void ListBox9Click(TForm1* form, TObject*) {
     takeSelectedName(form, "ListBox9", "Joueur1");
 }
-SOLVAGEN_HANDLER(ListBox10Click) {
-    (void)sender;
+void ListBox10Click(TForm1* form, TObject*) {
     takeSelectedName(form, "ListBox10", "Joueur2");
 }
-SOLVAGEN_HANDLER(ListBox11Click) {
-    (void)sender;
+void ListBox11Click(TForm1* form, TObject*) {
     takeSelectedName(form, "ListBox11", "Joueur3");
 }
 
-SOLVAGEN_HANDLER(Annule_nouveauClick) {
-    (void)sender;
+void Annule_nouveauClick(TForm1* form, TObject*) {
     hideDialog(form);
 }
-SOLVAGEN_HANDLER(BitBtn18Click) {
+void BitBtn18Click(TForm1* form, TObject* sender) {
     hideDialog(form);
     placer_pions(form, sender);
 }
-SOLVAGEN_HANDLER(BitBtn19Click) {
+void BitBtn19Click(TForm1* form, TObject* sender) {
     hideDialog(form);
     placer_pions(form, sender);
 }
 
-SOLVAGEN_HANDLER(Changerlesnoms1Click) {
-    (void)sender;
+void Changerlesnoms1Click(TForm1* form, TObject*) {
     edit(form, "Edit2")->setText(form->label("Nom_blanc")->Caption());
     edit(form, "Edit3")->setText(form->label("Nom_noir")->Caption());
     form->control("Joueurs")->Show();
     form->control("Joueurs")->BringToFront();
 }
 
-SOLVAGEN_HANDLER(OKjoueurClick) {
-    (void)sender;
+void OKjoueurClick(TForm1* form, TObject*) {
     form->control("Joueurs")->Hide();
     const QString white = fittedPlayerName(edit(form, "Edit2")->Text());
     const QString black = fittedPlayerName(edit(form, "Edit3")->Text());
@@ -244,8 +236,7 @@ SOLVAGEN_HANDLER(OKjoueurClick) {
     }
 }
 
-SOLVAGEN_HANDLER(Cancel_joueursClick) {
-    (void)sender;
+void Cancel_joueursClick(TForm1* form, TObject*) {
     form->control("Joueurs")->Hide();
 }
 

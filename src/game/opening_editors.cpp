@@ -196,8 +196,7 @@ std::string offeredOpeningLine() {
     return text;
 }
 
-void Nouvelle_ouv(TForm1* form) {
-    (void)form;
+void Nouvelle_ouv(TForm1*) {
     const QString line = QString::fromStdString(offeredOpeningLine());
     for (Side colour : {White, Black}) lineEdit(openingEditor(colour))->setText(line);
 }
@@ -257,8 +256,7 @@ int addSortedLine(TListBox& list, const QString& line) {
     return at;
 }
 
-void Valide_OuvertureClick(TForm* editor, TObject* sender) {
-    (void)sender;
+void Valide_OuvertureClick(TForm* editor, TObject*) {
     const QString line = lineEdit(editor)->Text();
     const OpeningLineCheck check = checkOpeningLine(line.toStdString());
     if (!check.legal) {
@@ -269,41 +267,33 @@ void Valide_OuvertureClick(TForm* editor, TObject* sender) {
     list->setItemIndex(addSortedLine(*list, line));
 }
 
-void EffacerClick(TForm* editor, TObject* sender) {
-    (void)sender;
+void EffacerClick(TForm* editor, TObject*) {
     lineEdit(editor)->setText("");
     TListBox* list = openingList(editorColour(editor));
     const int selected = list->ItemIndex();
     if (selected >= 0 && selected < list->Count()) list->Delete(selected);
 }
 
-void Liste_OuverturesClick(TForm* editor, TObject* sender) {
-    (void)sender;
+void Liste_OuverturesClick(TForm* editor, TObject*) {
     TListBox* list = openingList(editorColour(editor));
     const int selected = list->ItemIndex();
     if (selected >= 0 && selected < list->Count()) lineEdit(editor)->setText(list->Item(selected));
 }
 
-void BitBtn1Click(TForm2* editor, TObject* sender) {
-    (void)sender;
+void BitBtn1Click(TForm2* editor, TObject*) {
     saveFromEditor(editor, White);
 }
-void BitBtn1Click(TForm3* editor, TObject* sender) {
-    (void)sender;
+void BitBtn1Click(TForm3* editor, TObject*) {
     saveFromEditor(editor, Black);
 }
-void BitBtn2Click(TForm2* editor, TObject* sender) {
-    (void)sender;
+void BitBtn2Click(TForm2* editor, TObject*) {
     cancelEditor(editor, White);
 }
-void BitBtn2Click(TForm3* editor, TObject* sender) {
-    (void)sender;
+void BitBtn2Click(TForm3* editor, TObject*) {
     cancelEditor(editor, Black);
 }
 
-void BitBtn1Click(TForm1* form, TObject* sender) {
-    (void)form;
-    (void)sender;
+void BitBtn1Click(TForm1*, TObject*) {
     // Every path is built from the program folder: there is no working folder to go back to.
     Form2->Hide();
     Form3->Hide();
@@ -315,12 +305,10 @@ void BitBtn2Click(TForm1* form, TObject* sender) {
     Form3->Hide();
 }
 
-SOLVAGEN_HANDLER(Ouverturespourlesblancs1Click) {
-    (void)sender;
+void Ouverturespourlesblancs1Click(TForm1* form, TObject*) {
     openEditor(form, White);
 }
 
-SOLVAGEN_HANDLER(Ouverturespourlesnoirs1Click) {
-    (void)sender;
+void Ouverturespourlesnoirs1Click(TForm1* form, TObject*) {
     openEditor(form, Black);
 }

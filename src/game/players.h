@@ -35,9 +35,9 @@ bool loadPlayerListBoxes(TForm1* form, const char* fileName, std::initializer_li
 // afterwards is a line of the files.
 void showPlayerLists(TForm1* form, const std::vector<std::string>& names, const std::vector<std::string>& ratings);
 
-SOLVAGEN_HANDLER(BitBtn7Click);  // adds a player
-SOLVAGEN_HANDLER(OClick);        // cancels the new player
-SOLVAGEN_HANDLER(ListBox7Click);
-SOLVAGEN_HANDLER(BitBtn20Click);  // deletes a player
-SOLVAGEN_HANDLER(BitBtn12Click);  // cancels the deletion
-SOLVAGEN_HANDLER(RamenerSolvagenClick);
+void BitBtn7Click(TForm1* form, TObject* sender);  // adds a player
+void OClick(TForm1* form, TObject* sender);        // cancels the new player
+void ListBox7Click(TForm1* form, TObject* sender);
+void BitBtn20Click(TForm1* form, TObject* sender);  // deletes a player
+void BitBtn12Click(TForm1* form, TObject* sender);  // cancels the deletion
+void RamenerSolvagenClick(TForm1* form, TObject* sender);

@@ -141,7 +141,7 @@ int WinMain() {
     return 0;
 }
 
-SOLVAGEN_HANDLER(FormActivate) {
+void FormActivate(TForm1* form, TObject* sender) {
     if (form->Tag == 0) {
         // A failed load must not open a box here: closing it would activate the window again.
         lastGameMissing = false;
@@ -167,7 +167,7 @@ SOLVAGEN_HANDLER(FormActivate) {
     Button5Click(form, sender);
 }
 
-SOLVAGEN_HANDLER(Introduction) {
+void Introduction(TForm1* form, TObject* sender) {
     form->Tag = 1;
     form->label("Label5")->setCaption("SOLVAGEN 3D");
     form->label("Label4")->setCaption("Version 1.0");
@@ -230,8 +230,7 @@ SOLVAGEN_HANDLER(Introduction) {
     loadEndgameDatabases();
 }
 
-SOLVAGEN_HANDLER(reloadLastGame) {
-    (void)sender;
+void reloadLastGame(TForm1* form, TObject* sender) {
     stopSearch = 1;
     std::vector<std::string> listing;
     if (!reloadLastGameRecord(listing)) return;  // keeps the language in force

@@ -531,14 +531,11 @@ std::optional<std::vector<Move>> replayMoves(const TextGame& game) {
     return played;
 }
 
-SOLVAGEN_HANDLER(ListBox16Click) {
-    (void)sender;
+void ListBox16Click(TForm1* form, TObject*) {
     gameChoice = form->find<TListBox>("ListBox16")->ItemIndex();
 }
 
-SOLVAGEN_HANDLER(ListeCancelClick) {
-    (void)form;
-    (void)sender;
+void ListeCancelClick(TForm1*, TObject*) {
     gameChoice = gameChoiceCancelled;
 }
 
@@ -618,7 +615,7 @@ bool importTextGames(TForm1* form, const std::filesystem::path& path) {
     return true;
 }
 
-SOLVAGEN_HANDLER(Ouvrirunfichiertexte1Click) {
+void Ouvrirunfichiertexte1Click(TForm1* form, TObject* sender) {
     if (waiting) return;
     TOpenDialog& dialog = *form->OpenDialog1;
     dialog.FileName = "*.txt";

@@ -111,5 +111,5 @@ std::optional<std::vector<Move>> replayMoves(const TextGame& game);
 bool importTextGames(TForm1* form, const std::filesystem::path& path);
 
 // The buttons of Panel2: ListeOK takes the selected line, ListeCancel cancels.
-SOLVAGEN_HANDLER(ListBox16Click);
-SOLVAGEN_HANDLER(ListeCancelClick);
+void ListBox16Click(TForm1* form, TObject* sender);
+void ListeCancelClick(TForm1* form, TObject* sender);
