@@ -4,6 +4,7 @@
 
 #include "computer_turn_fixture.h"
 #include "engine/fen.h"
+#include "engine/moves_on_squares.h"
 #include "game/game_generation.h"
 #include "game/lessons.h"
 
@@ -218,12 +219,7 @@ TEST(ShippedLessons, EveryLessonLoadsAndItsSolutionIsLegal) {
                 if (m.from != e->from || m.to != e->to) continue;
                 std::uint8_t played[51];
                 std::memcpy(played, sq, sizeof played);
-                std::uint8_t piece = played[m.from];
-                played[m.from] = Empty;
-                for (int c = 0; c < m.captureCount; ++c) played[m.captured[c]] = Empty;
-                if (piece == WhiteMan && m.to <= 5) piece = WhiteKing;
-                if (piece == BlackMan && m.to >= 46) piece = BlackKing;
-                played[m.to] = piece;
+                playOnSquares(played, m);
                 found = std::memcmp(played, next, sizeof played) == 0 && m.captureCount == e->captureCount;
             }
             ASSERT_TRUE(found) << name << ": ply " << k << " is no legal move of the position before it";
