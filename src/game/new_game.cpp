@@ -30,15 +30,10 @@ void hideDialog(TForm1* form) { form->control("Nouvelle_partie")->Hide(); }
 
 const QString nameSuffix = QStringLiteral(" : ");
 
-void showWhite(TForm1* form, const QString& name) {
-    whiteName = name.toStdString();
-    form->label("Nom_blanc")->setCaption(name);
-    form->panel("B3D")->setCaption(name + nameSuffix);
-}
-void showBlack(TForm1* form, const QString& name) {
-    blackName = name.toStdString();
-    form->label("Nom_noir")->setCaption(name);
-    form->panel("N3D")->setCaption(name + nameSuffix);
+void showPlayers(TForm1* form, const QString& white, const QString& black) {
+    whiteName = white.toStdString();
+    blackName = black.toStdString();
+    showPlayerNames(form, nameSuffix);
 }
 
 // remplir has stored entry 0 before the new players were known: it takes them now, with the
@@ -114,8 +109,7 @@ void BitBtn15Click(TForm1* form, TObject* sender) {
     form->item("Ordinateurcontreordinateur1")->setChecked(false);
     const QString human = fittedPlayerName(edit(form, "Joueur0")->Text());
     if (radioChecked(form, "Solvagen_noir")) {
-        showBlack(form, computerPlayerName);
-        showWhite(form, human);
+        showPlayers(form, human, computerPlayerName);
         computerTakesBlack(form);
         // The engine's second name as the human's: the computer plays both sides.
         if (form->panel("N3D")->Caption() == QString(computerPlayerName) + nameSuffix &&
@@ -123,8 +117,7 @@ void BitBtn15Click(TForm1* form, TObject* sender) {
             form->item("Ordinateurcontreordinateur1")->setChecked(true);
         return;
     }
-    showWhite(form, computerPlayerName);
-    showBlack(form, human);
+    showPlayers(form, computerPlayerName, human);
     computerTakesWhite(form, sender);
 }
 
@@ -146,10 +139,9 @@ void BitBtn16Click(TForm1* form, TObject* sender) {
     const int ratingLines = listBox(form, "ListBox12")->Count();
     const bool unknown = typed == unknownPlayerName;
     if (radioChecked(form, "Solvagen_noir1")) {
-        showBlack(form, computerPlayerName);
         blackPlayerIndex = 0;
         whitePlayerIndex = humanPlayerLine(selected, previousWhite, previousBlack, ratingLines);
-        showWhite(form, human);
+        showPlayers(form, human, computerPlayerName);
         whiteRating = unknown || whitePlayerIndex < 0 ? unknownPlayerRating : ratingOfLine(form, whitePlayerIndex);
         blackRating = ratingOfLine(form, 0);
         computerTakesBlack(form);
@@ -162,10 +154,9 @@ void BitBtn16Click(TForm1* form, TObject* sender) {
         }
         return;
     }
-    showWhite(form, computerPlayerName);
     whitePlayerIndex = 0;
     blackPlayerIndex = humanPlayerLine(selected, previousBlack, previousWhite, ratingLines);
-    showBlack(form, human);
+    showPlayers(form, computerPlayerName, human);
     blackRating = unknown || blackPlayerIndex < 0 ? unknownPlayerRating : ratingOfLine(form, blackPlayerIndex);
     whiteRating = ratingOfLine(form, 0);
     computerTakesWhite(form, sender);
@@ -186,8 +177,7 @@ void BitBtn17Click(TForm1* form, TObject* sender) {
     form->item("Arretrflexionparclicsouris1")->setChecked(true);
     remplir(form, sender);
     Horlogeszro1Click(form, sender);
-    showWhite(form, white);
-    showBlack(form, black);
+    showPlayers(form, white, black);
     recordPlayers(computerIsBlack);
 }
 
@@ -227,8 +217,7 @@ void OKjoueurClick(TForm1* form, TObject*) {
     form->control("Joueurs")->Hide();
     const QString white = fittedPlayerName(edit(form, "Edit2")->Text());
     const QString black = fittedPlayerName(edit(form, "Edit3")->Text());
-    showWhite(form, white);
-    showBlack(form, black);
+    showPlayers(form, white, black);
     // Only the entry of the ply shown takes the new names; entries stored from now on carry them.
     if (moveNumber >= 0 && moveNumber < gameRecordEntryCount) {
         storeNameField(gameRecordArea[moveNumber].whiteName, whiteName);

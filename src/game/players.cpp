@@ -46,6 +46,14 @@ bool loadPlayerListBoxes(TForm1* form, const char* fileName, std::initializer_li
     return true;
 }
 
+void showPlayerNames(TForm1* form, const QString& panelSuffix) {
+    const QString black = QString::fromStdString(blackName), white = QString::fromStdString(whiteName);
+    form->label("Nom_noir")->setCaption(black);
+    form->panel("N3D")->setCaption(black + panelSuffix);
+    form->label("Nom_blanc")->setCaption(white);
+    form->panel("B3D")->setCaption(white + panelSuffix);
+}
+
 void showPlayerLists(TForm1* form, const std::vector<std::string>& names, const std::vector<std::string>& ratings) {
     const QStringList nameItems = toItems(names), ratingItems = toItems(ratings);
     for (const char* l : {"ListBox8", "ListBox9", "ListBox10", "ListBox11", "ListBox15"})

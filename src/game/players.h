@@ -2,6 +2,7 @@
 // The players and ratings lists: "joueurs.dat" (names) and "points.dat" (ratings), one player a
 // line in the same order, line 0 the computer. New player, delete a player, and the reset of
 // the computer's rating. Match21Click and Effacerunjoueur1Click are declared with the others.
+#include <QString>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -34,6 +35,10 @@ bool loadPlayerListBoxes(TForm1* form, const char* fileName, std::initializer_li
 // ListBox14) take the lists as the files now hold them, so that every line number chosen
 // afterwards is a line of the files.
 void showPlayerLists(TForm1* form, const std::vector<std::string>& names, const std::vector<std::string>& ratings);
+
+// Shows the names in force (whiteName, blackName) beside the 2D board and on the 3D board's
+// panels, there followed by panelSuffix.
+void showPlayerNames(TForm1* form, const QString& panelSuffix = {});
 
 void BitBtn7Click(TForm1* form, TObject* sender);  // adds a player
 void OClick(TForm1* form, TObject* sender);        // cancels the new player
