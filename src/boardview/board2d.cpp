@@ -1,10 +1,11 @@
 #include "boardview/board2d.h"
 
+#include "boardview/main_form.h"
 #include "boardview/square3d.h"
 #include "boardview/themes.h"
+#include "boardview/view_state.h"
 #include "engine/think.h"
-#include "game/game_state.h"
-#include "game/handlers.h"
+#include "platform/program_folder.h"
 
 QImage pieceBitmaps2d[6];
 
@@ -62,7 +63,7 @@ void drawSquare(TForm1* form, int s, int code) {
     }
 }
 
-void highlightSquare(TForm1* form, int s, TColor colour) {
+void highlightSquare(TForm1* form, int s, TColor colour, bool personsMove) {
     if (s < 1 || s > 50) return;
     TCanvas& canvas = form->Canvas();
     canvas.Pen.Color = colour;
@@ -71,7 +72,7 @@ void highlightSquare(TForm1* form, int s, TColor colour) {
     canvas.MoveTo(x, y);
     const int path[8][2] = {{48, 0}, {48, 49}, {0, 49}, {0, 1}, {47, 1}, {47, 48}, {1, 48}, {1, 0}};
     for (const auto& step : path) canvas.LineTo(x + step[0], y + step[1]);
-    if (form->item("Indicationdesmouvements1")->Checked() || computersTurn == 0) {
+    if (form->item("Indicationdesmouvements1")->Checked() || personsMove) {
         const int place = boardInverted ? 51 - s : s;
         if (boardTheme != 0 || !squareImages3d[0][place].isNull()) {
             TCanvas& c3 = form->Image5->Canvas();

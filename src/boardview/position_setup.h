@@ -1,30 +1,20 @@
 #pragma once
-// Position set-up: the set-up mode and its tab (pickers, empty and fill, direction of play,
-// the computer's colour, whose turn), and remplir, the initial position of every game.
+// Position set-up on the board: the piece pickers, the piece a set-up click places and the
+// static evaluations shown on the set-up tab. The game runs the set-up mode (game/setup_tab.h).
 #include <cstdint>
 
-#include "game/handlers.h"
+class TForm1;
+class TObject;
 
 // The piece code a set-up click places (0 empties the square); 0 until a picker is used.
 extern std::int16_t setupPieceType;
 
-// The six languages' texts of the set-up panels, in the order the language items are tested.
-struct SetupTexts {
-    const char* computerWhite;
-    const char* computerBlack;
-    const char* personsTurn;
-    const char* computersTurn;
-};
-extern const SetupTexts setupTexts[6];
-
 // Writes both static evaluations, halved, into the edits Blancs and Noirs; recounts pieceCount.
 void showStaticEvaluations(TForm1* form);
+// A set-up click on square s: the picked piece drawn there and put on the working board.
+void placeSetupPiece(TForm1* form, int s);
 
-void Entrerpositionclick(TForm1* form, TObject* sender);
-void vider(TForm1* form, TObject* sender);
-void Change_dir(TForm1* form, TObject* sender);
-void Change_couleur(TForm1* form, TObject* sender);
-void Couleur_joue(TForm1* form, TObject* sender);
+// The pickers: white man, white king, black man, black king, empty square.
 void SpeedButton10Click(TForm1* form, TObject* sender);
 void SpeedButton11Click(TForm1* form, TObject* sender);
 void SpeedButton12Click(TForm1* form, TObject* sender);

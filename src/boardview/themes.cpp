@@ -4,20 +4,19 @@
 #include <set>
 
 #include "boardview/board2d.h"
-#include "game/game_state.h"
-#include "game/handlers.h"
-#include "game/mainloop.h"
+#include "boardview/main_form.h"
+#include "boardview/view_state.h"
+#include "platform/program_folder.h"
 #include "platform/services.h"
-#include "game/startup.h"
 
 QImage squareImages3d[5][51];
+const char* const themeItems[9] = {nullptr, "Damier3D1", "Damier3D2", "Damier3D3", "Damier3D4",
+                                   "Damier3D5", "Damier3D6", "Damier3D7", "Damier3D8"};
 int pictureSetLoads = 0;
 
 namespace {
 bool missingReported = false;
-
-const char* const themeItems[9] = {nullptr, "Damier3D1", "Damier3D2", "Damier3D3", "Damier3D4",
-                                   "Damier3D5", "Damier3D6", "Damier3D7", "Damier3D8"};
+}  // namespace
 
 void chooseTheme(TForm1* form, int n) {
     form->panel("Panel10")->Show();
@@ -47,28 +46,6 @@ void chooseTheme(TForm1* form, int n) {
     placer_pions(form, nullptr);
     boardTheme = std::uint8_t(n);
 }
-
-// The intro buttons: initialise, apply the choice, drop the panel, reload the last game and
-// hand over to the main loop.
-void introButton(TForm1* form, TObject* sender, int theme) {
-    Introduction(form, sender);
-    if (theme == 0) {
-        loadPictureSet(form, 1);
-        Damier2D1Click(form, sender);
-    } else if (theme <= 2) {
-        loadPictureSet(form, 1);
-        chooseTheme(form, theme);
-    } else if (!form->item(themeItems[theme])->Enabled()) {
-        loadPictureSet(form, 1);
-        chooseTheme(form, 1);
-    } else {
-        chooseTheme(form, theme);
-    }
-    releaseLater(form, "Intro");
-    reloadLastGame(form, sender);
-    enterMainLoop(form);
-}
-}  // namespace
 
 void reportMissingPicture(const std::filesystem::path& path) {
     if (missingReported) return;
@@ -164,13 +141,3 @@ void Jeuenaveugle1Click(TForm1* form, TObject* sender) {
     blind->setChecked(true);
     form->item("Arretrflexionparclicsouris1")->setChecked(false);
 }
-
-void SpeedButton6Click(TForm1* form, TObject* sender) { introButton(form, sender, 0); }
-void SpeedButton7Click(TForm1* form, TObject* sender) { introButton(form, sender, 1); }
-void SpeedButton8Click(TForm1* form, TObject* sender) { introButton(form, sender, 2); }
-void SpeedButton9Click(TForm1* form, TObject* sender) { introButton(form, sender, 3); }
-void SpeedButton15Click(TForm1* form, TObject* sender) { introButton(form, sender, 4); }
-void SpeedButton16Click(TForm1* form, TObject* sender) { introButton(form, sender, 5); }
-void SpeedButton17Click(TForm1* form, TObject* sender) { introButton(form, sender, 6); }
-void SpeedButton18Click(TForm1* form, TObject* sender) { introButton(form, sender, 7); }
-void SpeedButton19Click(TForm1* form, TObject* sender) { introButton(form, sender, 8); }

@@ -1,13 +1,19 @@
 #pragma once
-// Every event handler of the main window, as free functions (form, sender).
+// Every event handler of the main window, as free functions (form, sender), grouped by menu.
+// The board view's own handlers are declared in its headers, included here and named in their
+// group below.
+#include "boardview/board2d.h"
+#include "boardview/position_setup.h"
+#include "boardview/themes.h"
 #include "game/main_window.h"
 
 // Window events.
 void FormActivate(TForm1* form, TObject* sender);
 void exiter(TForm1* form, TObject* sender);
-void placer_pions(TForm1* form, TObject* sender);
+// placer_pions: boardview/board2d.h.
 
-// Start-up and themes (startup.cpp, themes.cpp).
+// Start-up and themes (startup.cpp; Damier2D1Click, Damier3D1Click to Damier3D8Click and
+// Jeuenaveugle1Click: boardview/themes.h).
 void Introduction(TForm1* form, TObject* sender);
 void SpeedButton6Click(TForm1* form, TObject* sender);
 void SpeedButton7Click(TForm1* form, TObject* sender);
@@ -18,20 +24,8 @@ void SpeedButton16Click(TForm1* form, TObject* sender);
 void SpeedButton17Click(TForm1* form, TObject* sender);
 void SpeedButton18Click(TForm1* form, TObject* sender);
 void SpeedButton19Click(TForm1* form, TObject* sender);
-void Damier2D1Click(TForm1* form, TObject* sender);
-void Damier3D1Click(TForm1* form, TObject* sender);
-void Damier3D2Click(TForm1* form, TObject* sender);
-void Damier3D3Click(TForm1* form, TObject* sender);
-void Damier3D4Click(TForm1* form, TObject* sender);
-void Damier3D5Click(TForm1* form, TObject* sender);
-void Damier3D6Click(TForm1* form, TObject* sender);
-void Damier3D7Click(TForm1* form, TObject* sender);
-void Damier3D8Click(TForm1* form, TObject* sender);
-void Jeuenaveugle1Click(TForm1* form, TObject* sender);
 
-// 2D board (board2d.cpp).
-void numerotation(TForm1* form, TObject* sender);
-void Inverser(TForm1* form, TObject* sender);
+// 2D board: numerotation, Inverser (boardview/board2d.h).
 
 // Clocks (clocks.cpp).
 void ajouter_temps(TForm1* form, TObject* sender);
@@ -143,7 +137,8 @@ void Portugues1Click(TForm1* form, TObject* sender);
 void Espanol1Click(TForm1* form, TObject* sender);
 void Italiano1Click(TForm1* form, TObject* sender);
 
-// Move entry, set-up, end of game (boardview/move_entry.cpp, boardview/position_setup.cpp, end_game.cpp).
+// Move entry, set-up, end of game (move_completion.cpp, setup_tab.cpp, end_game.cpp; the set-up
+// tab's own handlers: setup_tab.h and boardview/position_setup.h).
 void clic(TForm1* form, TObject* sender, TMouseButton button, int x, int y);
 void DamierImage1Click(TForm1* form, TObject* sender, TMouseButton button, int x, int y);
 void clic1(TForm1* form, int x, int y);

@@ -9,6 +9,7 @@
 #include "game/game_generation.h"
 #include "game/game_state.h"
 #include "game/handlers.h"
+#include "game/move_completion.h"
 #include "platform/application.h"
 #include "platform/services.h"
 

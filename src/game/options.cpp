@@ -1,6 +1,7 @@
 #include "game/options.h"
 
 #include "boardview/position_setup.h"
+#include "game/setup_tab.h"
 #include "engine/hashtable.h"
 #include "engine/search.h"
 #include "engine/think.h"

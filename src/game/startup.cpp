@@ -21,6 +21,7 @@
 #include "game/gamefile.h"
 #include "game/handlers.h"
 #include "game/levels.h"
+#include "game/mainloop.h"
 #include "game/record.h"
 #include "platform/application.h"
 #include "platform/services.h"
@@ -87,6 +88,27 @@ public:
     void processMessages(bool wait) override { inner.processMessages(wait); }
     [[noreturn]] void exitProcess(int status) override { inner.exitProcess(status); }
 };
+
+// The intro buttons: initialise, apply the choice, drop the panel, reload the last game and
+// hand over to the main loop.
+void introButton(TForm1* form, TObject* sender, int theme) {
+    Introduction(form, sender);
+    if (theme == 0) {
+        loadPictureSet(form, 1);
+        Damier2D1Click(form, sender);
+    } else if (theme <= 2) {
+        loadPictureSet(form, 1);
+        chooseTheme(form, theme);
+    } else if (!form->item(themeItems[theme])->Enabled()) {
+        loadPictureSet(form, 1);
+        chooseTheme(form, 1);
+    } else {
+        chooseTheme(form, theme);
+    }
+    releaseLater(form, "Intro");
+    reloadLastGame(form, sender);
+    enterMainLoop(form);
+}
 
 // The last game could not be read during an activation: say so once, after the activation.
 void reportMissingLastGameOnce() {
@@ -241,3 +263,13 @@ void reloadLastGame(TForm1* form, TObject* sender) {
     // The players of the restored entry, not those the initialisation wrote.
     showRestoredGame(form, listing);
 }
+
+void SpeedButton6Click(TForm1* form, TObject* sender) { introButton(form, sender, 0); }
+void SpeedButton7Click(TForm1* form, TObject* sender) { introButton(form, sender, 1); }
+void SpeedButton8Click(TForm1* form, TObject* sender) { introButton(form, sender, 2); }
+void SpeedButton9Click(TForm1* form, TObject* sender) { introButton(form, sender, 3); }
+void SpeedButton15Click(TForm1* form, TObject* sender) { introButton(form, sender, 4); }
+void SpeedButton16Click(TForm1* form, TObject* sender) { introButton(form, sender, 5); }
+void SpeedButton17Click(TForm1* form, TObject* sender) { introButton(form, sender, 6); }
+void SpeedButton18Click(TForm1* form, TObject* sender) { introButton(form, sender, 7); }
+void SpeedButton19Click(TForm1* form, TObject* sender) { introButton(form, sender, 8); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "boardview/move_entry.h"
+#include "game/move_completion.h"
 #include "engine/moves_on_squares.h"
 #include "computer_turn_fixture.h"
 #include "game/game_generation.h"
