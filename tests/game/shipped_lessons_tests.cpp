@@ -60,8 +60,9 @@ struct ShippedLessons : FlowFixture {
             EXPECT_TRUE(source) << name << ": " << error;
             if (!source) continue;
             l.source = *source;
-            EXPECT_TRUE(replayLesson(l.source, l.replay, error)) << name << ": " << error;
-            all.push_back(l);
+            const bool played = replayLesson(l.source, l.replay, error);
+            EXPECT_TRUE(played) << name << ": " << error;
+            if (played) all.push_back(l);
         }
         return all;
     }
@@ -119,6 +120,17 @@ std::optional<int> tableValue(const LessonSquares& sq, Side mover) {
 }
 
 Side otherSide(Side s) { return s == White ? Black : White; }
+
+// Plays a move on squares (element 0 unused): the pieces it takes leave, a man ending on the
+// far row is crowned.
+void playOn(std::uint8_t* sq, const Move& m) {
+    std::uint8_t piece = sq[m.from];
+    sq[m.from] = Empty;
+    for (int c = 0; c < m.captureCount; ++c) sq[m.captured[c]] = Empty;
+    if (piece == WhiteMan && m.to <= 5) piece = WhiteKing;
+    if (piece == BlackMan && m.to >= 46) piece = BlackKing;
+    sq[m.to] = piece;
+}
 }  // namespace
 
 // The walk goes through the folder in name order, and the names' numbers make that the course:
@@ -184,12 +196,7 @@ TEST_F(ShippedLessons, EveryLessonIsALegalGameFileWithItsComment) {
                 if (m.from != e->from || m.to != e->to) continue;
                 std::uint8_t played[51];
                 std::memcpy(played, sq, sizeof played);
-                std::uint8_t piece = played[m.from];
-                played[m.from] = Empty;
-                for (int c = 0; c < m.captureCount; ++c) played[m.captured[c]] = Empty;
-                if (piece == WhiteMan && m.to <= 5) piece = WhiteKing;
-                if (piece == BlackMan && m.to >= 46) piece = BlackKing;
-                played[m.to] = piece;
+                playOn(played, m);
                 found = std::memcmp(played, next, sizeof played) == 0 && m.captureCount == e->captureCount;
             }
             ASSERT_TRUE(found) << l.name << ": ply " << k << " is no legal move of the position before it";
@@ -242,12 +249,7 @@ TEST_F(ShippedLessons, EverySolutionWinsWhatItsLessonSaysAndTheEngineFindsItsFir
         const Move& first = r.played.front();
         if (table) {
             LessonSquares after = r.squares.front();
-            std::uint8_t piece = after[found.move.from];
-            after[found.move.from] = Empty;
-            for (int c = 0; c < found.move.captureCount; ++c) after[found.move.captured[c]] = Empty;
-            if (piece == WhiteMan && found.move.to <= 5) piece = WhiteKing;
-            if (piece == BlackMan && found.move.to >= 46) piece = BlackKing;
-            after[found.move.to] = piece;
+            playOn(after.data(), found.move);
             const auto engine = tableValue(after, otherSide(side)), solution = tableValue(r.squares[1], otherSide(side));
             ASSERT_TRUE(engine && solution) << l.name;
             EXPECT_EQ(*solution == 0, *engine == 0) << l.name << ": the engine plays " << int(found.move.from) << "-"
