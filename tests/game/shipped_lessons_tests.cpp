@@ -262,3 +262,54 @@ TEST_F(ShippedLessons, EverySolutionWinsWhatItsLessonSaysAndTheEngineFindsItsFir
         }
     }
 }
+
+// What lessongen refuses, each with the reason it gives; a capture named by its squares alone is
+// refused only when two of them take different pieces.
+TEST(LessonSources, FaultySourcesAreRefusedWithTheirReason) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"position: W:W3:B20\nmoves: 3-?\n", "not a move: 3-?"},
+        {"position: W:W31:B20\nside: white\n", "unknown key: side"},
+        {"moves: 31-27\n", "no position"},
+        {"position: W:W31:B20\nwhite: Un nom de vingt lettres\n", "name too long"},
+        {"position: W:W3:B20\n", "not a position: W:W3:B20"},
+        {"position: W:W31:B46\n", "not a position: W:W31:B46"},
+        {"position: W:W26-46:B1\n", "not a position: W:W26-46:B1"},
+        {"position: W:W31:B\n", "a colour without pieces"},
+        {"position: W:W46:B37,41\n", "the side to move has no move"},
+        {"position: W:W32,31:B27\nmoves: 31-26\n", "move 1 (31-26) is not legal"},
+        // The king reaches 45 over 43, 33 and 40 or over 43, 22 and 40.
+        {"position: W:WK49:B22,33,40,43\nmoves: 49x45\n", "move 1 is ambiguous"},
+    };
+    allocMoveLists();
+    std::uint8_t kept[51];
+    std::memcpy(kept, board, sizeof kept);
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("solvagen-lesson-" + std::to_string(::getpid()) + ".lesson");
+    for (const Case& c : cases) {
+        std::ofstream(path) << "# a remark\n" << c.text;
+        std::string error;
+        const auto source = readLessonSource(path, error);
+        LessonReplay replay;
+        if (source) {
+            EXPECT_FALSE(replayLesson(*source, replay, error)) << c.text;
+        }
+        EXPECT_EQ(c.error, error) << c.text;
+    }
+    std::ofstream(path) << "position: B:W31:B20\nmoves: 20-24 31-27 24-29\ngain: 1 man # a remark\n";
+    std::string error;
+    const auto source = readLessonSource(path, error);
+    ASSERT_TRUE(source) << error;
+    EXPECT_EQ("1 man", source->gain);
+    LessonReplay replay;
+    ASSERT_TRUE(replayLesson(*source, replay, error)) << error;
+    EXPECT_EQ(Black, replay.side);
+    ASSERT_EQ(4u, replay.squares.size());
+    EXPECT_EQ(BlackMan, replay.squares.back()[29]);
+    EXPECT_EQ(WhiteMan, replay.squares.back()[27]);
+    std::filesystem::remove(path);
+    std::memcpy(board, kept, sizeof board);
+}

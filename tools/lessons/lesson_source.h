@@ -121,17 +121,15 @@ inline bool replayLesson(const LessonSource& lesson, LessonReplay& replay, std::
         error = "not a position: " + lesson.position;
         return false;
     }
+    // The notation already refuses more than 20 pieces of a colour and a man on the row where
+    // it would be crowned.
     int white = 0, black = 0;
     for (int s = 1; s <= 50; ++s) {
         white += isWhitePiece(squares[s]);
         black += isBlackPiece(squares[s]);
-        if ((squares[s] == WhiteMan && s <= 5) || (squares[s] == BlackMan && s >= 46)) {
-            error = "a man on the row where it would be crowned";
-            return false;
-        }
     }
-    if (white == 0 || black == 0 || white > 20 || black > 20) {
-        error = "piece counts";
+    if (white == 0 || black == 0) {
+        error = "a colour without pieces";
         return false;
     }
     replay = LessonReplay{};
