@@ -158,6 +158,12 @@ TEST_F(ParameterFiles, FailedSavesKeepTheOldFile) {
     // The folder does not exist: the temporary file cannot be opened.
     EXPECT_EQ(saveParameters(dir / "nowhere" / "x.par"), ParameterFileResult::CannotOpen);
 
+    // A file no one may write is reported as one that cannot be opened, and stays.
+    fs::permissions(dir / "old.par", fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_EQ(saveParameters(dir / "old.par"), ParameterFileResult::CannotOpen);
+    EXPECT_EQ(readAll(dir / "old.par"), std::vector<std::uint8_t>(random.begin(), random.end()));
+    fs::permissions(dir / "old.par", fs::perms::owner_write, fs::perm_options::add);
+
     // A write that fails part way (the file-size limit stands in for a full disk).
     const auto result = [&] {
         const FileSizeLimit limit(500);

@@ -298,6 +298,14 @@ TEST_F(GameFileTest, AFailedSaveReportsItAndKeepsTheOldFile) {
     scripted.boxes.clear();
     EXPECT_FALSE(saveCurrentGame(dir / "no such folder" / "x.dam"));
     EXPECT_EQ(scripted.boxes.size(), 1u);
+
+    // A read-only file: the same report, and the file stays.
+    scripted.boxes.clear();
+    fs::permissions(file, fs::perms::owner_read | fs::perms::others_read);
+    EXPECT_FALSE(saveCurrentGame(file));
+    ASSERT_EQ(scripted.boxes.size(), 1u);
+    EXPECT_EQ(scripted.boxes[0].text, "Impossible d'ouvrir ce fichier");
+    EXPECT_EQ(readBytes(file), old);
 }
 
 TEST_F(GameFileTest, SavingLeavesTheWorkingBoardAlone) {
