@@ -21,7 +21,6 @@ protected:
         computeHashKeys();
         moveNumber = 0;
     }
-    void TearDown() override { freeEngineTables(); }
     // An entry with the given stamps in the slot of the current position.
     static void place(int type, int depthStamp, int plyStamp) {
         HashEntry& e = hashTable[hashKeys[0] % hashEntryCount];
@@ -113,7 +112,6 @@ TEST(HashTableSize, EveryMenuSizeFitsItsBlockIn64Bits) {
     // The refilled index keys stay below the entry count.
     for (int p = 1; p <= 4; ++p)
         for (int s = 1; s <= 50; ++s) EXPECT_LT(hashKeyTables[0][p * 50 + s], 50u * 1310);
-    freeEngineTables();
 }
 
 TEST(HashKeys, ReadFromTheKeyFile) {
@@ -134,6 +132,5 @@ TEST(HashKeys, ReadFromTheKeyFile) {
     // The developer tools keep the line on standard error.
     engineFolder = dir;
     EXPECT_EXIT(allocEngineTables(), ::testing::ExitedWithCode(1), "hashkey51.dat");
-    engineFolder.clear();
     std::filesystem::remove_all(dir);
 }

@@ -52,7 +52,6 @@ std::vector<std::uint8_t> liveState() {
 class ParameterFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved = liveState();
         dir = fs::temp_directory_path() / ("solvagen_par_" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
@@ -61,22 +60,7 @@ protected:
     }
     void TearDown() override {
         fs::remove_all(dir);
-        // Put the tables back for the other suites.
-        std::size_t at = 0;
-        auto take = [&](void* p, std::size_t n) {
-            std::memcpy(p, saved.data() + at, n);
-            at += n;
-        };
-        take(manSquareTables, sizeof manSquareTables);
-        take(tempoWeights, sizeof tempoWeights);
-        take(phaseThresholds, sizeof phaseThresholds);
-        take(variant1WhiteSquares, 7);
-        take(variant1BlackSquares, 7);
-        take(variant2WhiteSquares, 7);
-        take(variant2BlackSquares, 7);
-        take(parameterImage, sizeof parameterImage);
     }
-    std::vector<std::uint8_t> saved;
     fs::path dir;
     std::vector<std::uint8_t> random = std::vector<std::uint8_t>(900);
 };

@@ -15,7 +15,6 @@
 #include "game/gamefile.h"
 #include "game/record.h"
 #include "platform/services.h"
-#include "saved_game_state.h"
 #include "file_size_limit.h"
 
 
@@ -51,7 +50,6 @@ struct GameSnapshot {
 
 class GameFileTest : public ::testing::Test {
 protected:
-    SavedGameState saved;  // first: put back after everything else
     void SetUp() override {
         dir = fs::temp_directory_path() / ("solvagen_gamefile_" + std::to_string(::getpid()) + "_" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());

@@ -17,7 +17,6 @@ TEST(KeyFile, AMissingOrShortFileIsShownInTheErrorBoxThenTheProgramEnds) {
     const fs::path dir = fs::temp_directory_path() / ("solvagen_keyfile_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    const fs::path savedFolder = engineFolder;
     Services& before = services();
     ScriptedServices scripted;
     setServices(&scripted);
@@ -57,7 +56,6 @@ TEST(KeyFile, AMissingOrShortFileIsShownInTheErrorBoxThenTheProgramEnds) {
     EXPECT_NO_THROW(allocEngineTablesOrQuit());
     EXPECT_TRUE(scripted.boxes.empty());
 
-    engineFolder = savedFolder;
     setServices(&before);
     fs::remove_all(dir);
 }
