@@ -1,5 +1,6 @@
 #include "engine/hashtable.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,8 +20,6 @@ std::uint64_t hashEntryCount = 0;
 
 namespace {
 
-constexpr int keyFileBytes = 2 * hashKeyCount * 4;
-
 // The block for `units` holds its entries (checked for every size of the menu by the tests).
 HashEntry* allocateTable(int units, std::uint64_t& entries) {
     entries = hashEntriesFor(units);
@@ -37,13 +36,15 @@ inline bool isBound(int type) { return type != 0 && type < 100 && !isExact(type)
 
 }  // namespace
 
-bool loadHashKeys(const char* path) {
+KeyFile readHashKeys(const char* path) {
     std::FILE* f = std::fopen(path, "rb");
-    if (!f) return false;
+    if (!f) return errno == ENOENT ? KeyFile::Missing : KeyFile::Unreadable;
     unsigned char bytes[keyFileBytes];
     const std::size_t got = std::fread(bytes, 1, sizeof bytes, f);
+    const bool failed = std::ferror(f) != 0;
     std::fclose(f);
-    if (got != sizeof bytes) return false;
+    if (failed) return KeyFile::Unreadable;  // a folder, for one
+    if (got != sizeof bytes) return KeyFile::Short;
     for (int t = 0; t < 2; ++t)
         for (int i = 0; i < hashKeyCount; ++i) {
             const unsigned char* b = bytes + 4 * (t * hashKeyCount + i);
@@ -51,18 +52,23 @@ bool loadHashKeys(const char* path) {
                                   std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24;
         }
     std::memcpy(learnKeyTable, hashKeyTables[0], sizeof learnKeyTable);
-    return true;
+    return KeyFile::Read;
 }
 
-void allocEngineTables() {
+bool loadHashKeys(const char* path) { return readHashKeys(path) == KeyFile::Read; }
+
+KeyFile allocEngineTablesReadingKeys() {
     delete[] hashTable;
     hashUnits = 100;
     hashTable = allocateTable(hashUnits, hashEntryCount);
     if (!hashTable) fatalError("Erreur allocation Hash tables");
-    const std::string path = engineFilePath("hashkey51.dat").string();
-    if (!loadHashKeys(path.c_str())) {
-        // Nothing can work without the keys.
-        std::fprintf(stderr, "Cannot read the position keys %s (2040 bytes expected)\n", path.c_str());
+    return readHashKeys(engineFilePath("hashkey51.dat").string().c_str());
+}
+
+void allocEngineTables() {
+    if (allocEngineTablesReadingKeys() != KeyFile::Read) {
+        std::fprintf(stderr, "Cannot read the position keys %s (2040 bytes expected)\n",
+                     engineFilePath("hashkey51.dat").string().c_str());
         std::exit(1);
     }
 }

@@ -33,10 +33,19 @@ extern std::uint64_t hashEntryCount;  // hashUnits * 1310
 constexpr std::uint64_t hashEntriesFor(std::int64_t units) { return std::uint64_t(units) * hashUnitEntries; }
 constexpr std::uint64_t hashBytesFor(std::int64_t units) { return std::uint64_t(units) * hashUnitBytes / 100; }
 
-// Allocates the table (hashUnits = 100) and reads hashkey51.dat from engineFolder; a missing or
-// short key file is reported on standard error and ends the program with status 1.
+// How the key file was found. The tables are only filled from a whole file.
+enum class KeyFile { Read, Missing, Unreadable, Short };
+constexpr int keyFileBytes = 2 * hashKeyCount * 4;
+
+// Allocates the table (hashUnits = 100) and reads hashkey51.dat from engineFolder; the caller
+// reports a key file that was not read (nothing can work without the keys).
+KeyFile allocEngineTablesReadingKeys();
+// The same for the developer tools: a missing or short key file is reported on standard error and
+// ends the program with status 1.
 void allocEngineTables();
-// Reads the key file into the key tables (and the learning table's copy); false when missing/short.
+// Reads the key file into the key tables (and the learning table's copy).
+KeyFile readHashKeys(const char* path);
+// readHashKeys(path) == KeyFile::Read.
 bool loadHashKeys(const char* path);
 void freeEngineTables();
 void clearHashTable();

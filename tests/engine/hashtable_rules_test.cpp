@@ -21,7 +21,6 @@ protected:
         computeHashKeys();
         moveNumber = 0;
     }
-    void TearDown() override { freeEngineTables(); }
     // An entry with the given stamps in the slot of the current position.
     static void place(int type, int depthStamp, int plyStamp) {
         HashEntry& e = hashTable[hashKeys[0] % hashEntryCount];
@@ -113,22 +112,25 @@ TEST(HashTableSize, EveryMenuSizeFitsItsBlockIn64Bits) {
     // The refilled index keys stay below the entry count.
     for (int p = 1; p <= 4; ++p)
         for (int s = 1; s <= 50; ++s) EXPECT_LT(hashKeyTables[0][p * 50 + s], 50u * 1310);
-    freeEngineTables();
 }
 
 TEST(HashKeys, ReadFromTheKeyFile) {
     ASSERT_TRUE(loadHashKeys("hashkey51.dat"));  // the tests run in the program folder
     EXPECT_EQ(std::memcmp(learnKeyTable, hashKeyTables[0], sizeof learnKeyTable), 0);
     EXPECT_NE(hashKeyTables[0][51], hashKeyTables[1][51]);
+    std::uint32_t read[2][hashKeyCount];
+    std::memcpy(read, hashKeyTables, sizeof read);
     const auto dir = std::filesystem::temp_directory_path() / "solvagen_keys_test";
     std::filesystem::create_directories(dir);
     {
         std::ofstream(dir / "hashkey51.dat", std::ios::binary) << std::string(2039, 'x');
     }
-    EXPECT_FALSE(loadHashKeys((dir / "hashkey51.dat").c_str()));
-    EXPECT_FALSE(loadHashKeys((dir / "missing.dat").c_str()));
+    EXPECT_EQ(readHashKeys((dir / "hashkey51.dat").c_str()), KeyFile::Short);
+    EXPECT_EQ(readHashKeys((dir / "missing.dat").c_str()), KeyFile::Missing);
+    EXPECT_EQ(readHashKeys(dir.c_str()), KeyFile::Unreadable);
+    EXPECT_EQ(std::memcmp(read, hashKeyTables, sizeof read), 0) << "a failed read leaves the tables";
+    // The developer tools keep the line on standard error.
     engineFolder = dir;
     EXPECT_EXIT(allocEngineTables(), ::testing::ExitedWithCode(1), "hashkey51.dat");
-    engineFolder.clear();
     std::filesystem::remove_all(dir);
 }

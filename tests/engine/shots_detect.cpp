@@ -12,22 +12,12 @@ namespace {
 
 class ShotDetect : public ::testing::Test {
 protected:
-    void SetUp() override {
-        allocMoveLists();
-        std::memcpy(savedBoard, board, sizeof board);
-        savedPly = currentPly;
-    }
-    void TearDown() override {
-        std::memcpy(board, savedBoard, sizeof board);
-        currentPly = savedPly;
-    }
+    void SetUp() override { allocMoveLists(); }
     static void load(const char* fen) { ASSERT_TRUE(readFen(fen).has_value()) << fen; }
     static int valueAt(int ply, Side side) {
         currentPly = ply;
         return detectShots(side);
     }
-    std::uint8_t savedBoard[51];
-    int savedPly = 1;
 };
 
 TEST_F(ShotDetect, QuietBoardGivesNothing) {

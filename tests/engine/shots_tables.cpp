@@ -87,9 +87,6 @@ TEST(ShotTables, BlackTableMirrorsWhite) {
 // at least one of them.
 TEST(ShotTables, EveryRowWinsMaterialOnRandomFillings) {
     allocMoveLists();
-    std::uint8_t saved[51];
-    std::memcpy(saved, board, sizeof saved);
-    const int savedPly = currentPly;
     ShotRandom rng{0x5eed1234u};
     for (Side side : {White, Black}) {
         const ShotTable& t = shotTable(side);
@@ -121,8 +118,6 @@ TEST(ShotTables, EveryRowWinsMaterialOnRandomFillings) {
             }
         }
     }
-    std::memcpy(board, saved, sizeof saved);
-    currentPly = savedPly;
 }
 
 }  // namespace

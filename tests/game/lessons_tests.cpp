@@ -10,7 +10,6 @@
 namespace {
 struct Lessons : FlowFixture {
     std::filesystem::path folder;
-    std::filesystem::path lessonDirBefore = lessonDir;
 
     void SetUp() override {
         FlowFixture::SetUp();
@@ -20,7 +19,6 @@ struct Lessons : FlowFixture {
         f->panel("Panel14")->Hide();
     }
     void TearDown() override {
-        lessonDir = lessonDirBefore;
         f->panel("Panel13")->Hide();
         f->panel("Panel14")->Hide();
         FlowFixture::TearDown();
