@@ -20,73 +20,67 @@ namespace {
 // Man tables are laid out from Black's side: a white man on s is looked up at 51-s.
 inline int manIndex(std::uint8_t code, int s) { return code == WhiteMan ? 51 - s : s; }
 
-inline void toggleKeys(std::uint8_t code, int s) {
-    const int k = code * 50 + s;
-    hashKeys[0] ^= hashKeyTables[0][k];
-    hashKeys[1] ^= hashKeyTables[1][k];
-    learnIndexKey ^= learnKeyTable[k];
-}
+// The three keys are read into locals and written back once: every store to the byte array
+// `board` could otherwise alias them and force reloads.
+struct Keys {
+    std::uint32_t index, lock, learn;
+    void toggle(std::uint8_t code, int s) {
+        const int k = code * 50 + s;
+        index ^= hashKeyTables[0][k];
+        lock ^= hashKeyTables[1][k];
+        learn ^= learnKeyTable[k];
+    }
+};
 
 }  // namespace
 
 void makeMove(int index) {
     const Move& move = moveLists[currentPly][index];
-    const int f = move.from, t = move.to;
+    const int f = move.from, t = move.to, n = move.captureCount;
     const std::uint8_t piece = board[f];
-    const std::uint8_t ownMan = rootSide == White ? WhiteMan : BlackMan;
-    const std::uint8_t ownKing = ownMan + 1;
-    const std::uint8_t otherMan = rootSide == White ? BlackMan : WhiteMan;
+    // Codes 1, 2 are White's, 3, 4 Black's; odd codes are men.
+    const bool own = Side((piece - 1) >> 1) == rootSide;
+    const bool man = piece & 1;
+    Keys keys{hashKeys[0], hashKeys[1], learnIndexKey};
+    std::int32_t positional = positionalSum, tempo = tempoSum, material = materialBalance;
 
-    toggleKeys(piece, f);
-
-    if (piece == ownMan || piece == otherMan) {
+    keys.toggle(piece, f);
+    if (man) {
         const int mf = manIndex(piece, f), mt = manIndex(piece, t);
         const int sum = manSquareTable[mt] - manSquareTable[mf];
         const int rows = squareRow[mt] - squareRow[mf];
-        const int zone = piece == ownMan ? 0 : 5;
+        const int zone = own ? 0 : 5;
         --zoneCounts[zone + squareZone[mf]];
         ++zoneCounts[zone + squareZone[mt]];
-        if (piece == ownMan) {
-            positionalSum += sum;
-            tempoSum += rows;
-            zoneCounts[10] += std::uint8_t(keySquare[mt] - keySquare[mf]);
-        } else {
-            positionalSum -= sum;
-            tempoSum -= rows;
-            zoneCounts[11] += std::uint8_t(keySquare[mt] - keySquare[mf]);
-        }
-    } else if (piece == ownKing) {
-        positionalSum += kingSquareTable[t] - kingSquareTable[f];
+        zoneCounts[own ? 10 : 11] += std::uint8_t(keySquare[mt] - keySquare[mf]);
+        positional += own ? sum : -sum;
+        tempo += own ? rows : -rows;
     } else {
-        positionalSum -= kingSquareTable[t] - kingSquareTable[f];
+        const int sum = kingSquareTable[t] - kingSquareTable[f];
+        positional += own ? sum : -sum;
     }
     board[f] = Empty;
 
-    for (int i = 0; i < move.captureCount; ++i) {
+    // Every captured piece belongs to the opponent of the mover.
+    for (int i = 0; i < n; ++i) {
         const int c = move.captured[i];
         const std::uint8_t q = board[c];
-        toggleKeys(q, c);
-        if (q == ownMan) {
+        keys.toggle(q, c);
+        int value, weight;
+        if (q & 1) {
             const int mc = manIndex(q, c);
-            positionalSum -= manSquareTable[mc];
-            tempoSum -= squareRow[mc];
-            --zoneCounts[squareZone[mc]];
-            zoneCounts[10] -= keySquare[mc];
-            materialBalance -= 1;
-        } else if (q == otherMan) {
-            const int mc = manIndex(q, c);
-            positionalSum += manSquareTable[mc];
-            tempoSum += squareRow[mc];
-            --zoneCounts[5 + squareZone[mc]];
-            zoneCounts[11] -= keySquare[mc];
-            materialBalance += 1;
-        } else if (q == ownKing) {
-            positionalSum -= kingSquareTable[c];
-            materialBalance -= 3;
+            value = manSquareTable[mc];
+            weight = 1;
+            const int rows = squareRow[mc];
+            tempo += own ? rows : -rows;
+            --zoneCounts[(own ? 5 : 0) + squareZone[mc]];
+            zoneCounts[own ? 11 : 10] -= keySquare[mc];
         } else {
-            positionalSum += kingSquareTable[c];
-            materialBalance += 3;
+            value = kingSquareTable[c];
+            weight = 3;
         }
+        positional += own ? value : -value;
+        material += own ? weight : -weight;
         --pieceCount[q];
         board[c] = Empty;
     }
@@ -98,30 +92,38 @@ void makeMove(int index) {
         const std::uint8_t king = piece + 1;
         --pieceCount[piece];
         // The ranges belong to the promoting colour, whatever the root side.
-        const bool balanced = piece == WhiteMan ? (materialBalance >= 0 && materialBalance <= 4)
-                                                : (materialBalance >= -4 && materialBalance <= 0);
+        const bool balanced =
+            piece == WhiteMan ? (material >= 0 && material <= 4) : (material >= -4 && material <= 0);
         if (pieceCount[king] == 0 && balanced &&
             currentPly - capturePlies[currentPly] - rootReduction > searchDepth - 2)
             promotionExtension = 2;
         const int mt = manIndex(piece, t);
-        if (piece == ownMan) {
-            positionalSum += kingSquareTable[t] - manSquareTable[mt];
-            tempoSum -= squareRow[mt];
+        if (own) {
+            positional += kingSquareTable[t] - manSquareTable[mt];
+            tempo -= squareRow[mt];
             --zoneCounts[squareZone[mt]];
             zoneCounts[10] -= keySquare[mt];
-            materialBalance += 2;
+            material += 2;
         } else {
-            positionalSum += manSquareTable[mt] - kingSquareTable[t];
-            tempoSum += squareRow[mt];
+            positional += manSquareTable[mt] - kingSquareTable[t];
+            tempo += squareRow[mt];
             --zoneCounts[5 + squareZone[mt]];
             zoneCounts[11] -= keySquare[mt];
-            materialBalance -= 2;
+            material -= 2;
         }
         board[t] = king;
         ++pieceCount[king];
+        keys.toggle(king, t);
+    } else {
+        keys.toggle(piece, t);
     }
 
-    toggleKeys(board[t], t);
+    positionalSum = positional;
+    tempoSum = tempo;
+    materialBalance = material;
+    hashKeys[0] = keys.index;
+    hashKeys[1] = keys.lock;
+    learnIndexKey = keys.learn;
     madeMoveTo = std::uint8_t(t);
 }
 

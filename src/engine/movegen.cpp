@@ -267,17 +267,38 @@ inline void inScanOrder(Side side, std::uint64_t set, Visit&& visit) {
     }
 }
 
+// The capture search of findManCaptures on the square sets: the same directions in the same
+// order, the continuation searched before a capture is recorded, but a jumped piece is taken out
+// of `enemy` instead of being marked on the board (it stays out of `empty`, so it still blocks),
+// and `empty` holds the man's own starting square from the start.
+void findManCapturesOnSets(int bit, int depth, std::uint64_t enemy, std::uint64_t empty) {
+    static constexpr int steps[4] = {-6, -5, 5, 6};
+    for (const int step : steps) {
+        const int jumpBit = bit + step, landBit = jumpBit + step;
+        // Off the word: no square there (jumpBit lies between bit and landBit).
+        if (unsigned(landBit) > 63) continue;
+        if (!((enemy >> jumpBit) & (empty >> landBit) & 1)) continue;
+        capturePath[depth] = bitSquares.v[jumpBit];
+        if (depth < maxCaptures)
+            findManCapturesOnSets(landBit, depth + 1, enemy & ~(std::uint64_t(1) << jumpBit), empty);
+        if (maxCaptureCount <= depth) {
+            if (maxCaptureCount < depth) moveCounts[currentPly] = 0;
+            maxCaptureCount = depth;
+            addMove(captureFrom, bitSquares.v[landBit], currentPly);
+        }
+    }
+}
+
 // The capture search of the pieces of `from` in scan order; the board is as before afterwards.
-__attribute__((noinline)) void searchCapturesFrom(Side side, std::uint64_t from, std::uint64_t kings,
+__attribute__((noinline)) void searchCapturesFrom(Side side, std::uint64_t from, const SquareSets& sets,
                                                   std::uint8_t man) {
     inScanOrder(side, from, [&](int s, int b) {
         captureFrom = std::uint8_t(s);
-        if (kings >> b & 1) {
+        if (sets.kings >> b & 1) {
             findKingCaptures(s, noDirection, 1);
             board[s] = std::uint8_t(man + 1);
         } else {
-            findManCaptures(s, 1);
-            board[s] = man;
+            findManCapturesOnSets(b, 1, sets.enemy, sets.empty | std::uint64_t(1) << b);
         }
     });
 }
@@ -286,7 +307,7 @@ __attribute__((noinline)) void searchCapturesFrom(Side side, std::uint64_t from,
 // stays in the caller.
 __attribute__((always_inline)) inline void findCaptures(Side side, const SquareSets& sets, std::uint8_t man) {
     const std::uint64_t jumpers = menThatCanJump(sets);
-    if (jumpers | sets.kings) searchCapturesFrom(side, jumpers | sets.kings, sets.kings, man);
+    if (jumpers | sets.kings) searchCapturesFrom(side, jumpers | sets.kings, sets, man);
 }
 
 inline void startGeneration(Side side, std::uint8_t& man) {
