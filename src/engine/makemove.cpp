@@ -32,10 +32,50 @@ struct Keys {
     }
 };
 
-}  // namespace
+// A man's plain move that does not promote, the common case, with nothing else to test. The word
+// stores come before the byte stores, which could alias them.
+inline void makeQuietManMove(int f, int t, std::uint8_t piece) {
+    const bool white = piece == WhiteMan;
+    const int mf = white ? 51 - f : f, mt = white ? 51 - t : t;
+    const int k = piece * 50;
+    hashKeys[0] ^= hashKeyTables[0][k + f] ^ hashKeyTables[0][k + t];
+    hashKeys[1] ^= hashKeyTables[1][k + f] ^ hashKeyTables[1][k + t];
+    learnIndexKey ^= learnKeyTable[k + f] ^ learnKeyTable[k + t];
+    pieceSets[piece - 1] ^= squareBits.v[f] ^ squareBits.v[t];
+    const bool own = (white ? White : Black) == rootSide;
+    const int sum = manSquareTable[mt] - manSquareTable[mf];
+    const int rows = squareRow[mt] - squareRow[mf];
+    positionalSum += own ? sum : -sum;
+    tempoSum += own ? rows : -rows;
+    const std::uint8_t keys = std::uint8_t(keySquare[mt] - keySquare[mf]);
+    const int zone = own ? 0 : 5;
+    const int zf = zone + squareZone[mf], zt = zone + squareZone[mt];
+    madeMoveTo = std::uint8_t(t);
+    --zoneCounts[zf];
+    ++zoneCounts[zt];
+    zoneCounts[own ? 10 : 11] += keys;
+    board[f] = Empty;
+    board[t] = piece;
+    board[0] = OffBoard;
+}
 
-void makeMove(int index) {
-    const Move& move = moveLists[currentPly][index];
+// A king's plain move.
+inline void makeQuietKingMove(int f, int t, std::uint8_t piece) {
+    const int k = piece * 50;
+    hashKeys[0] ^= hashKeyTables[0][k + f] ^ hashKeyTables[0][k + t];
+    hashKeys[1] ^= hashKeyTables[1][k + f] ^ hashKeyTables[1][k + t];
+    learnIndexKey ^= learnKeyTable[k + f] ^ learnKeyTable[k + t];
+    pieceSets[(piece - 1) & 3] ^= squareBits.v[f] ^ squareBits.v[t];
+    const int sum = kingSquareTable[t] - kingSquareTable[f];
+    positionalSum += Side((piece - 1) >> 1) == rootSide ? sum : -sum;
+    madeMoveTo = std::uint8_t(t);
+    board[f] = Empty;
+    board[t] = piece;
+    board[0] = OffBoard;
+}
+
+// Every other move: captures and promotions.
+__attribute__((noinline)) void makeOtherMove(const Move& move) {
     const int f = move.from, t = move.to, n = move.captureCount;
     const std::uint8_t piece = board[f];
     // Codes 1, 2 are White's, 3, 4 Black's; odd codes are men.
@@ -45,6 +85,10 @@ void makeMove(int index) {
     std::int32_t positional = positionalSum, tempo = tempoSum, material = materialBalance;
 
     keys.toggle(piece, f);
+    // A promoting man's bit on t moves to the king set below. The masks keep the index in range
+    // whatever the board holds.
+    const std::uint64_t toBit = squareBits.v[t];
+    pieceSets[(piece - 1) & 3] ^= squareBits.v[f] ^ toBit;  // nothing when a capture ends where it began
     if (man) {
         const int mf = manIndex(piece, f), mt = manIndex(piece, t);
         const int sum = manSquareTable[mt] - manSquareTable[mf];
@@ -82,6 +126,7 @@ void makeMove(int index) {
         positional += own ? value : -value;
         material += own ? weight : -weight;
         --pieceCount[q];
+        pieceSets[(q - 1) & 3] ^= squareBits.v[c];
         board[c] = Empty;
     }
 
@@ -113,6 +158,8 @@ void makeMove(int index) {
         }
         board[t] = king;
         ++pieceCount[king];
+        pieceSets[piece - 1] ^= toBit;
+        pieceSets[king - 1] ^= toBit;
         keys.toggle(king, t);
     } else {
         keys.toggle(piece, t);
@@ -127,9 +174,26 @@ void makeMove(int index) {
     madeMoveTo = std::uint8_t(t);
 }
 
+}  // namespace
+
+void makeMove(int index) {
+    const Move& move = moveLists[currentPly][index];
+    const int f = move.from, t = move.to;
+    const std::uint8_t piece = board[f];
+    if (move.captureCount != 0)
+        makeOtherMove(move);
+    else if (!(piece & 1))
+        makeQuietKingMove(f, t, piece);
+    else if (piece == WhiteMan ? t > 5 : t < 46)
+        makeQuietManMove(f, t, piece);
+    else
+        makeOtherMove(move);
+}
+
 void saveState(SavedState& saved) {
     std::memcpy(saved.board, board, sizeof board);
     std::memcpy(saved.pieceCount, pieceCount, sizeof pieceCount);
+    std::memcpy(saved.pieceSets, pieceSets, sizeof pieceSets);
     std::memcpy(saved.zoneCounts, zoneCounts, sizeof zoneCounts);
     saved.positionalSum = positionalSum;
     saved.tempoSum = tempoSum;
@@ -143,6 +207,7 @@ void saveState(SavedState& saved) {
 void restoreState(const SavedState& saved) {
     std::memcpy(board, saved.board, sizeof board);
     std::memcpy(pieceCount, saved.pieceCount, sizeof pieceCount);
+    std::memcpy(pieceSets, saved.pieceSets, sizeof pieceSets);
     std::memcpy(zoneCounts, saved.zoneCounts, sizeof zoneCounts);
     positionalSum = saved.positionalSum;
     tempoSum = saved.tempoSum;

@@ -158,10 +158,8 @@ void findKingCaptures(int square, int arrival, int level) {
 
 namespace {
 
-// Square sets on a 64-bit word with one unused bit after every ten squares: square s sits on bit
-// s - 1 + (s - 1) / 10, so the four diagonal steps are the same shift from every square (up-left
-// >> 6, up-right >> 5, down-left << 5, down-right << 6) and a step off the board falls on an
-// unused bit or off the word. Sets are built from `board` on each call; the board stays the model.
+// Square sets on the layout of `pieceSets` (board.h). collectMoves builds them from `board` on each
+// call; generateMoves, countMoves and hasCapture take the kept `pieceSets`.
 constexpr std::uint64_t rowPairBits = 0x3FF;
 
 struct SquareSets {
@@ -176,12 +174,10 @@ struct BitSquareTable {
 };
 constexpr BitSquareTable makeBitSquares() {
     BitSquareTable t{};
-    for (int s = 1; s <= 50; ++s) t.v[s - 1 + (s - 1) / 10] = std::uint8_t(s);
+    for (int s = 1; s <= 50; ++s) t.v[squareBitIndex(s)] = std::uint8_t(s);
     return t;
 }
 constexpr BitSquareTable bitSquares = makeBitSquares();
-
-inline int bitOf(int s) { return s - 1 + (s - 1) / 10; }
 
 #if defined(__SSE2__)
 // Five loads of one pair of rows each (the last read from 35 so that it stays inside the 51
@@ -204,9 +200,7 @@ __attribute__((always_inline)) inline SquareSets readSets(std::uint8_t man, std:
     scan(board + 31, 0, 33);
     scan(board + 35, 6, 44);
     static_assert(WhiteMan == 1 && WhiteKing == 2 && BlackMan == 3 && BlackKing == 4 && Empty == 0);
-    constexpr std::uint64_t onBoard = rowPairBits | rowPairBits << 11 | rowPairBits << 22 | rowPairBits << 33 |
-                                      rowPairBits << 44;
-    const std::uint64_t empty = onBoard & ~(p0 | p1 | p2);
+    const std::uint64_t empty = allSquareBits & ~(p0 | p1 | p2);
     const std::uint64_t whiteMen = p0 & ~p1, whiteKings = p1 & ~p0, blackMen = p0 & p1;
     if (man == WhiteMan) return {whiteMen, whiteKings, blackMen | p2, empty};
     return {blackMen, p2, whiteMen | whiteKings, empty};
@@ -216,7 +210,7 @@ inline SquareSets readSets(std::uint8_t man, std::uint8_t enemyMan) {
     SquareSets sets{0, 0, 0, 0};
     for (int s = 1; s <= 50; ++s) {
         const std::uint8_t code = board[s];
-        const std::uint64_t bit = std::uint64_t(1) << bitOf(s);
+        const std::uint64_t bit = squareBits.v[s];
         if (code == Empty) sets.empty |= bit;
         else if (code == man) sets.men |= bit;
         else if (code == man + 1) sets.kings |= bit;
@@ -225,6 +219,14 @@ inline SquareSets readSets(std::uint8_t man, std::uint8_t enemyMan) {
     return sets;
 }
 #endif
+
+// The same sets from the kept `pieceSets`.
+inline SquareSets keptSets(Side side) {
+    const std::uint64_t wm = pieceSets[0], wk = pieceSets[1], bm = pieceSets[2], bk = pieceSets[3];
+    const std::uint64_t empty = allSquareBits & ~(wm | wk | bm | bk);
+    if (side == White) return {wm, wk, bm | bk, empty};
+    return {bm, bk, wm | wk, empty};
+}
 
 // Men of the set that have a jump in some direction.
 inline std::uint64_t menThatCanJump(const SquareSets& s) {
@@ -319,13 +321,9 @@ inline void startGeneration(Side side, std::uint8_t& man) {
     opponentKing = opponentMan + 1;
 }
 
-}  // namespace
-
-int collectMoves(Side side) {
+// collectMoves on the given sets (startGeneration already done).
+__attribute__((always_inline)) inline int collectFrom(Side side, const SquareSets& sets, std::uint8_t man) {
     const int ply = currentPly;
-    std::uint8_t man;
-    startGeneration(side, man);
-    const SquareSets sets = readSets(man, opponentMan);
     findCaptures(side, sets, man);
     if (moveCounts[ply] > 0) return moveCounts[ply];
 
@@ -381,13 +379,31 @@ int collectMoves(Side side) {
     return count;
 }
 
+}  // namespace
+
+int collectMoves(Side side) {
+    std::uint8_t man;
+    startGeneration(side, man);
+    return collectFrom(side, readSets(man, opponentMan), man);
+}
+
+namespace {
+
+// collectMoves on the kept sets.
+int collectKept(Side side) {
+    std::uint8_t man;
+    startGeneration(side, man);
+    return collectFrom(side, keptSets(side), man);
+}
+
+}  // namespace
+
 bool hasCapture(Side side) {
     maxCaptureCount = 0;
     capturePath[1] = 0;
-    const std::uint8_t man = side == White ? WhiteMan : BlackMan;
     opponentMan = side == White ? BlackMan : WhiteMan;
     opponentKing = opponentMan + 1;
-    const SquareSets sets = readSets(man, opponentMan);
+    const SquareSets sets = keptSets(side);
     if (menThatCanJump(sets)) return true;
     // A king captures when, along one of its diagonals, the first piece met is an opponent's with
     // the square behind it empty: the first jump of the king's capture search.
@@ -406,7 +422,7 @@ int countMoves(Side side) {
     const int ply = currentPly;
     std::uint8_t man;
     startGeneration(side, man);
-    const SquareSets sets = readSets(man, opponentMan);
+    const SquareSets sets = keptSets(side);
     findCaptures(side, sets, man);
     if (moveCounts[ply] > 0) return moveCounts[ply];
 
@@ -422,7 +438,7 @@ int countMoves(Side side) {
 }
 
 int generateMoves(Side side) {
-    const int count = collectMoves(side);
+    const int count = collectKept(side);
     if (count > 0) {
         if (maxCaptureCount > 0)
             orderCaptureList(count);
@@ -437,5 +453,7 @@ int generateLegalMoves(Side side) {
     allocMoveLists();
     resetKillerMoves();
     resetAlphaMoves();
+    // The game writes the board directly: the kept sets are rebuilt from it.
+    syncPieceSets();
     return generateMoves(side);
 }

@@ -70,8 +70,13 @@ std::vector<std::string> referenceMoves(Side side, int ply) {
 // Compares the generator with the reference at every node down to `depth`; returns the nodes seen.
 int compareTree(Side side, int depth, int ply, const char* fen) {
     const std::vector<std::string> expected = referenceMoves(side, ply);
+    // countMoves and hasCapture read the square sets kept by makeMove; countMoves leaves a capture
+    // list as collectMoves writes it.
     currentPly = ply;
     EXPECT_EQ(countMoves(side), int(expected.size())) << fen << " ply " << ply;
+    if (maxCaptureCount > 0) EXPECT_EQ(listText(ply, moveCounts[ply]), expected) << fen << " ply " << ply;
+    const bool captures = maxCaptureCount > 0;
+    EXPECT_EQ(hasCapture(side), captures) << fen << " ply " << ply;
     currentPly = ply;
     const int count = collectMoves(side);
     EXPECT_EQ(listText(ply, count), expected) << fen << " ply " << ply;
