@@ -274,12 +274,14 @@ inline void inScanOrder(Side side, std::uint64_t set, Visit&& visit) {
 // of `enemy` instead of being marked on the board (it stays out of `empty`, so it still blocks),
 // and `empty` holds the man's own starting square from the start.
 void findManCapturesOnSets(int bit, int depth, std::uint64_t enemy, std::uint64_t empty) {
+    // The men that have a jump in each direction, as in menThatCanJump; most calls find none.
+    const std::uint64_t ways[4] = {((empty << 6) & enemy) << 6, ((empty << 5) & enemy) << 5,
+                                   ((empty >> 5) & enemy) >> 5, ((empty >> 6) & enemy) >> 6};
+    if (!((ways[0] | ways[1] | ways[2] | ways[3]) >> bit & 1)) return;
     static constexpr int steps[4] = {-6, -5, 5, 6};
-    for (const int step : steps) {
-        const int jumpBit = bit + step, landBit = jumpBit + step;
-        // Off the word: no square there (jumpBit lies between bit and landBit).
-        if (unsigned(landBit) > 63) continue;
-        if (!((enemy >> jumpBit) & (empty >> landBit) & 1)) continue;
+    for (int d = 0; d < 4; ++d) {
+        if (!(ways[d] >> bit & 1)) continue;
+        const int jumpBit = bit + steps[d], landBit = jumpBit + steps[d];
         capturePath[depth] = bitSquares.v[jumpBit];
         if (depth < maxCaptures)
             findManCapturesOnSets(landBit, depth + 1, enemy & ~(std::uint64_t(1) << jumpBit), empty);
