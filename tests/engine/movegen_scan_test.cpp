@@ -74,7 +74,9 @@ int compareTree(Side side, int depth, int ply, const char* fen) {
     // list as collectMoves writes it.
     currentPly = ply;
     EXPECT_EQ(countMoves(side), int(expected.size())) << fen << " ply " << ply;
-    if (maxCaptureCount > 0) EXPECT_EQ(listText(ply, moveCounts[ply]), expected) << fen << " ply " << ply;
+    if (maxCaptureCount > 0) {
+        EXPECT_EQ(listText(ply, moveCounts[ply]), expected) << fen << " ply " << ply;
+    }
     const bool captures = maxCaptureCount > 0;
     EXPECT_EQ(hasCapture(side), captures) << fen << " ply " << ply;
     currentPly = ply;
