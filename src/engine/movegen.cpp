@@ -179,6 +179,30 @@ constexpr BitSquareTable makeBitSquares() {
 }
 constexpr BitSquareTable bitSquares = makeBitSquares();
 
+// The bit distance of one step in each direction.
+constexpr int steps[4] = {-6, -5, 5, 6};
+
+// rays.bits[d][b]: the squares beyond bit b in direction d up to the edge; rays.length[d][b] their
+// number. Rays toward 1..5 run down the bits, so their nearest square is the highest bit.
+struct RayTable {
+    std::uint64_t bits[4][64]{};
+    std::uint8_t length[4][64]{};
+};
+constexpr RayTable makeRays() {
+    RayTable t{};
+    for (int s = 1; s <= 50; ++s)
+        for (int d = 0; d < 4; ++d)
+            for (int n = neighbours[d][s]; n != 0; n = neighbours[d][n]) {
+                t.bits[d][squareBitIndex(s)] |= squareBits.v[n];
+                ++t.length[d][squareBitIndex(s)];
+            }
+    return t;
+}
+constexpr RayTable rays = makeRays();
+
+// The nearest square of a non-empty set on a ray in direction d.
+inline int nearestOnRay(int d, std::uint64_t set) { return d < 2 ? 63 - __builtin_clzll(set) : __builtin_ctzll(set); }
+
 #if defined(__SSE2__)
 // Five loads of one pair of rows each (the last read from 35 so that it stays inside the 51
 // bytes), split into the three low bit planes of the codes, which tell 0..4 apart. A byte's bit k
@@ -278,7 +302,6 @@ void findManCapturesOnSets(int bit, int depth, std::uint64_t enemy, std::uint64_
     const std::uint64_t ways[4] = {((empty << 6) & enemy) << 6, ((empty << 5) & enemy) << 5,
                                    ((empty >> 5) & enemy) >> 5, ((empty >> 6) & enemy) >> 6};
     if (!((ways[0] | ways[1] | ways[2] | ways[3]) >> bit & 1)) return;
-    static constexpr int steps[4] = {-6, -5, 5, 6};
     for (int d = 0; d < 4; ++d) {
         if (!(ways[d] >> bit & 1)) continue;
         const int jumpBit = bit + steps[d], landBit = jumpBit + steps[d];
@@ -293,25 +316,52 @@ void findManCapturesOnSets(int bit, int depth, std::uint64_t enemy, std::uint64_
     }
 }
 
+// The capture search of findKingCaptures on the square sets, in the same order: directions 0 to
+// 3 without the way back, in the arrival direction only an adjacent piece, landing squares nearest
+// first, each searched on before the next. A jumped piece leaves `enemy` but stays out of `empty`.
+void findKingCapturesOnSets(int bit, int arrival, int level, std::uint64_t enemy, std::uint64_t empty) {
+    for (int d = 0; d < 4; ++d) {
+        if (arrival != noDirection && d == 3 - arrival) continue;
+        const std::uint64_t blockers = rays.bits[d][bit] & ~empty;
+        if (!blockers) continue;
+        const int step = steps[d];
+        const int jumpBit = nearestOnRay(d, blockers);
+        if (d == arrival && jumpBit != bit + step) continue;
+        if (!(enemy >> jumpBit & 1) || !rays.bits[d][jumpBit] || !(empty >> (jumpBit + step) & 1)) continue;
+        capturePath[level] = bitSquares.v[jumpBit];
+        const std::uint64_t rest = enemy & ~(std::uint64_t(1) << jumpBit);
+        for (int landBit = jumpBit + step;; landBit += step) {
+            capturePath[level + 1] = bitSquares.v[landBit];
+            if (level < maxCaptures) findKingCapturesOnSets(landBit, d, level + 1, rest, empty);
+            if (!rays.bits[d][landBit] || !(empty >> (landBit + step) & 1)) break;
+        }
+    }
+    // A landing square from which the capture cannot go on, as long as no longer capture exists.
+    if (maxCaptureCount < level && capturePath[level] != 0) {
+        if (level - 1 > maxCaptureCount) moveCounts[currentPly] = 0;
+        maxCaptureCount = level - 1;
+        addMove(captureFrom, capturePath[level], currentPly);
+        capturePath[level] = 0;
+    }
+}
+
 // The capture search of the pieces of `from` in scan order; the board is as before afterwards.
-__attribute__((noinline)) void searchCapturesFrom(Side side, std::uint64_t from, const SquareSets& sets,
-                                                  std::uint8_t man) {
+__attribute__((noinline)) void searchCapturesFrom(Side side, std::uint64_t from, const SquareSets& sets) {
     inScanOrder(side, from, [&](int s, int b) {
         captureFrom = std::uint8_t(s);
-        if (sets.kings >> b & 1) {
-            findKingCaptures(s, noDirection, 1);
-            board[s] = std::uint8_t(man + 1);
-        } else {
-            findManCapturesOnSets(b, 1, sets.enemy, sets.empty | std::uint64_t(1) << b);
-        }
+        const std::uint64_t empty = sets.empty | std::uint64_t(1) << b;
+        if (sets.kings >> b & 1)
+            findKingCapturesOnSets(b, noDirection, 1, sets.enemy, empty);
+        else
+            findManCapturesOnSets(b, 1, sets.enemy, empty);
     });
 }
 
 // Runs the capture search of every piece that may capture. Most positions have none: that test
 // stays in the caller.
-__attribute__((always_inline)) inline void findCaptures(Side side, const SquareSets& sets, std::uint8_t man) {
+__attribute__((always_inline)) inline void findCaptures(Side side, const SquareSets& sets) {
     const std::uint64_t jumpers = menThatCanJump(sets);
-    if (jumpers | sets.kings) searchCapturesFrom(side, jumpers | sets.kings, sets, man);
+    if (jumpers | sets.kings) searchCapturesFrom(side, jumpers | sets.kings, sets);
 }
 
 inline void startGeneration(Side side, std::uint8_t& man) {
@@ -324,9 +374,9 @@ inline void startGeneration(Side side, std::uint8_t& man) {
 }
 
 // collectMoves on the given sets (startGeneration already done).
-__attribute__((always_inline)) inline int collectFrom(Side side, const SquareSets& sets, std::uint8_t man) {
+__attribute__((always_inline)) inline int collectFrom(Side side, const SquareSets& sets) {
     const int ply = currentPly;
-    findCaptures(side, sets, man);
+    findCaptures(side, sets);
     if (moveCounts[ply] > 0) return moveCounts[ply];
 
     Move* list = moveLists[ply];
@@ -386,7 +436,7 @@ __attribute__((always_inline)) inline int collectFrom(Side side, const SquareSet
 int collectMoves(Side side) {
     std::uint8_t man;
     startGeneration(side, man);
-    return collectFrom(side, readSets(man, opponentMan), man);
+    return collectFrom(side, readSets(man, opponentMan));
 }
 
 namespace {
@@ -395,7 +445,7 @@ namespace {
 int collectKept(Side side) {
     std::uint8_t man;
     startGeneration(side, man);
-    return collectFrom(side, keptSets(side), man);
+    return collectFrom(side, keptSets(side));
 }
 
 }  // namespace
@@ -410,11 +460,12 @@ bool hasCapture(Side side) {
     // A king captures when, along one of its diagonals, the first piece met is an opponent's with
     // the square behind it empty: the first jump of the king's capture search.
     for (std::uint64_t k = sets.kings; k; k &= k - 1) {
-        const int s = bitSquares.v[__builtin_ctzll(k)];
+        const int b = __builtin_ctzll(k);
         for (int d = 0; d < 4; ++d) {
-            int j = neighbours[d][s];
-            while (board[j] == Empty) j = neighbours[d][j];
-            if (isOpponent(board[j]) && board[neighbours[d][j]] == Empty) return true;
+            const std::uint64_t blockers = rays.bits[d][b] & ~sets.empty;
+            if (!blockers) continue;
+            const int j = nearestOnRay(d, blockers);
+            if ((sets.enemy >> j & 1) && rays.bits[d][j] && (sets.empty >> (j + steps[d]) & 1)) return true;
         }
     }
     return false;
@@ -425,16 +476,19 @@ int countMoves(Side side) {
     std::uint8_t man;
     startGeneration(side, man);
     const SquareSets sets = keptSets(side);
-    findCaptures(side, sets, man);
+    findCaptures(side, sets);
     if (moveCounts[ply] > 0) return moveCounts[ply];
 
     const std::uint64_t e = sets.empty, m = sets.men;
     int count = side == White ? countBits((m >> 6) & e) + countBits((m >> 5) & e)
                               : countBits((m << 5) & e) + countBits((m << 6) & e);
+    // A king's plain moves in a direction: the squares of its ray before the nearest piece.
     for (std::uint64_t k = sets.kings; k; k &= k - 1) {
-        const int s = bitSquares.v[__builtin_ctzll(k)];
-        for (int d = 0; d < 4; ++d)
-            for (int t = neighbours[d][s]; board[t] == Empty; t = neighbours[d][t]) ++count;
+        const int b = __builtin_ctzll(k);
+        for (int d = 0; d < 4; ++d) {
+            const std::uint64_t blockers = rays.bits[d][b] & ~e;
+            count += blockers ? rays.length[d][b] - rays.length[d][nearestOnRay(d, blockers)] - 1 : rays.length[d][b];
+        }
     }
     return count;
 }
