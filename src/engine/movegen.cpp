@@ -259,7 +259,11 @@ inline std::uint64_t menThatCanJump(const SquareSets& s) {
                     (((e >> 6) & o) >> 6));
 }
 
-inline int countBits(std::uint64_t x) {
+// The popcount instruction is not in the base x86-64 set: countMoves is built both ways and
+// picks one on its first call.
+template <bool popcount>
+__attribute__((always_inline)) inline int countBits(std::uint64_t x) {
+    if constexpr (popcount) return __builtin_popcountll(x);
     x = x - ((x >> 1) & 0x5555555555555555ull);
     x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
     x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
@@ -471,7 +475,10 @@ bool hasCapture(Side side) {
     return false;
 }
 
-int countMoves(Side side) {
+namespace {
+
+template <bool popcount>
+__attribute__((always_inline)) inline int countMovesWith(Side side) {
     const int ply = currentPly;
     std::uint8_t man;
     startGeneration(side, man);
@@ -480,8 +487,8 @@ int countMoves(Side side) {
     if (moveCounts[ply] > 0) return moveCounts[ply];
 
     const std::uint64_t e = sets.empty, m = sets.men;
-    int count = side == White ? countBits((m >> 6) & e) + countBits((m >> 5) & e)
-                              : countBits((m << 5) & e) + countBits((m << 6) & e);
+    int count = side == White ? countBits<popcount>((m >> 6) & e) + countBits<popcount>((m >> 5) & e)
+                              : countBits<popcount>((m << 5) & e) + countBits<popcount>((m << 6) & e);
     // A king's plain moves in a direction: the squares of its ray before the nearest piece.
     for (std::uint64_t k = sets.kings; k; k &= k - 1) {
         const int b = __builtin_ctzll(k);
@@ -491,6 +498,20 @@ int countMoves(Side side) {
         }
     }
     return count;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("popcnt"))) int countMovesWithPopcount(Side side) { return countMovesWith<true>(side); }
+#endif
+
+}  // namespace
+
+int countMoves(Side side) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool popcount = (__builtin_cpu_init(), __builtin_cpu_supports("popcnt"));
+    if (popcount) return countMovesWithPopcount(side);
+#endif
+    return countMovesWith<false>(side);
 }
 
 int generateMoves(Side side) {
