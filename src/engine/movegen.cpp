@@ -301,6 +301,26 @@ inline void inScanOrder(Side side, std::uint64_t set, Visit&& visit) {
 // order, the continuation searched before a capture is recorded, but a jumped piece is taken out
 // of `enemy` instead of being marked on the board (it stays out of `empty`, so it still blocks),
 // and `empty` holds the man's own starting square from the start.
+// Routes of the longest captures found so far when only counting (see Record).
+int routeCount;
+
+// What a completed capture does: Collect lists it, Count only counts it (countMoves).
+enum class Record { Collect, Count };
+
+template <Record record>
+inline void recordCapture(int depth, int to) {
+    if (record == Record::Collect) {
+        if (maxCaptureCount < depth) moveCounts[currentPly] = 0;
+        maxCaptureCount = depth;
+        addMove(captureFrom, to, currentPly);
+    } else {
+        if (maxCaptureCount < depth) routeCount = 0;
+        maxCaptureCount = depth;
+        ++routeCount;
+    }
+}
+
+template <Record record>
 void findManCapturesOnSets(int bit, int depth, std::uint64_t enemy, std::uint64_t empty) {
     // The men that have a jump in each direction, as in menThatCanJump; most calls find none.
     const std::uint64_t ways[4] = {((empty << 6) & enemy) << 6, ((empty << 5) & enemy) << 5,
@@ -311,18 +331,15 @@ void findManCapturesOnSets(int bit, int depth, std::uint64_t enemy, std::uint64_
         const int jumpBit = bit + steps[d], landBit = jumpBit + steps[d];
         capturePath[depth] = bitSquares.v[jumpBit];
         if (depth < maxCaptures)
-            findManCapturesOnSets(landBit, depth + 1, enemy & ~(std::uint64_t(1) << jumpBit), empty);
-        if (maxCaptureCount <= depth) {
-            if (maxCaptureCount < depth) moveCounts[currentPly] = 0;
-            maxCaptureCount = depth;
-            addMove(captureFrom, bitSquares.v[landBit], currentPly);
-        }
+            findManCapturesOnSets<record>(landBit, depth + 1, enemy & ~(std::uint64_t(1) << jumpBit), empty);
+        if (maxCaptureCount <= depth) recordCapture<record>(depth, bitSquares.v[landBit]);
     }
 }
 
 // The capture search of findKingCaptures on the square sets, in the same order: directions 0 to
 // 3 without the way back, in the arrival direction only an adjacent piece, landing squares nearest
 // first, each searched on before the next. A jumped piece leaves `enemy` but stays out of `empty`.
+template <Record record>
 void findKingCapturesOnSets(int bit, int arrival, int level, std::uint64_t enemy, std::uint64_t empty) {
     for (int d = 0; d < 4; ++d) {
         if (arrival != noDirection && d == 3 - arrival) continue;
@@ -336,36 +353,36 @@ void findKingCapturesOnSets(int bit, int arrival, int level, std::uint64_t enemy
         const std::uint64_t rest = enemy & ~(std::uint64_t(1) << jumpBit);
         for (int landBit = jumpBit + step;; landBit += step) {
             capturePath[level + 1] = bitSquares.v[landBit];
-            if (level < maxCaptures) findKingCapturesOnSets(landBit, d, level + 1, rest, empty);
+            if (level < maxCaptures) findKingCapturesOnSets<record>(landBit, d, level + 1, rest, empty);
             if (!rays.bits[d][landBit] || !(empty >> (landBit + step) & 1)) break;
         }
     }
     // A landing square from which the capture cannot go on, as long as no longer capture exists.
     if (maxCaptureCount < level && capturePath[level] != 0) {
-        if (level - 1 > maxCaptureCount) moveCounts[currentPly] = 0;
-        maxCaptureCount = level - 1;
-        addMove(captureFrom, capturePath[level], currentPly);
+        recordCapture<record>(level - 1, capturePath[level]);
         capturePath[level] = 0;
     }
 }
 
 // The capture search of the pieces of `from` in scan order; the board is as before afterwards.
+template <Record record>
 __attribute__((noinline)) void searchCapturesFrom(Side side, std::uint64_t from, const SquareSets& sets) {
     inScanOrder(side, from, [&](int s, int b) {
         captureFrom = std::uint8_t(s);
         const std::uint64_t empty = sets.empty | std::uint64_t(1) << b;
         if (sets.kings >> b & 1)
-            findKingCapturesOnSets(b, noDirection, 1, sets.enemy, empty);
+            findKingCapturesOnSets<record>(b, noDirection, 1, sets.enemy, empty);
         else
-            findManCapturesOnSets(b, 1, sets.enemy, empty);
+            findManCapturesOnSets<record>(b, 1, sets.enemy, empty);
     });
 }
 
 // Runs the capture search of every piece that may capture. Most positions have none: that test
 // stays in the caller.
+template <Record record = Record::Collect>
 __attribute__((always_inline)) inline void findCaptures(Side side, const SquareSets& sets) {
     const std::uint64_t jumpers = menThatCanJump(sets);
-    if (jumpers | sets.kings) searchCapturesFrom(side, jumpers | sets.kings, sets);
+    if (jumpers | sets.kings) searchCapturesFrom<record>(side, jumpers | sets.kings, sets);
 }
 
 inline void startGeneration(Side side, std::uint8_t& man) {
@@ -483,8 +500,15 @@ __attribute__((always_inline)) inline int countMovesWith(Side side) {
     std::uint8_t man;
     startGeneration(side, man);
     const SquareSets sets = keptSets(side);
-    findCaptures(side, sets);
-    if (moveCounts[ply] > 0) return moveCounts[ply];
+    routeCount = 0;
+    findCaptures<Record::Count>(side, sets);
+    if (maxCaptureCount > 0) {
+        // More routes than a list holds: a list would have dropped repeated ones, so collect.
+        if (routeCount <= maxMovesPerList) return routeCount;
+        startGeneration(side, man);
+        findCaptures(side, sets);
+        return moveCounts[ply];
+    }
 
     const std::uint64_t e = sets.empty, m = sets.men;
     int count = side == White ? countBits<popcount>((m >> 6) & e) + countBits<popcount>((m >> 5) & e)

@@ -45,8 +45,8 @@ void findKingCaptures(int square, int arrival, int level);
 int collectMoves(Side side);
 // generateMoves, countMoves and hasCapture read the kept `pieceSets` (board.h) instead of the board:
 // after writing `board` directly, call countPieces or syncPieceSets first (generateLegalMoves does).
-// The count collectMoves would return. Plain moves are counted without writing the list, which is
-// then left unspecified; captures are collected into moveLists[currentPly] as collectMoves does.
+// The count collectMoves would return, counted without writing moveLists[currentPly] (its entries
+// and count are then unspecified); maxCaptureCount is set as collectMoves sets it.
 int countMoves(Side side);
 // Whether side has a capture. Starts as collectMoves does (maxCaptureCount 0, the opponent's
 // codes) but writes no list: moveLists[currentPly] and its count are left as they were.
