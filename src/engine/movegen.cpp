@@ -320,18 +320,26 @@ inline void recordCapture(int depth, int to) {
     }
 }
 
+// Whether a man on `bit` has a jump, on the sets.
+inline bool manCanJump(int bit, std::uint64_t enemy, std::uint64_t empty) {
+    return ((((empty << 6) & enemy) << 6) | (((empty << 5) & enemy) << 5) | (((empty >> 5) & enemy) >> 5) |
+            (((empty >> 6) & enemy) >> 6)) >> bit & 1;
+}
+
+// Called only for a man that has a jump; the continuation is looked for before the call, so that
+// the common capture without one costs no call.
 template <Record record>
 void findManCapturesOnSets(int bit, int depth, std::uint64_t enemy, std::uint64_t empty) {
-    // The men that have a jump in each direction, as in menThatCanJump; most calls find none.
+    // The men that have a jump in each direction, as in menThatCanJump.
     const std::uint64_t ways[4] = {((empty << 6) & enemy) << 6, ((empty << 5) & enemy) << 5,
                                    ((empty >> 5) & enemy) >> 5, ((empty >> 6) & enemy) >> 6};
-    if (!((ways[0] | ways[1] | ways[2] | ways[3]) >> bit & 1)) return;
     for (int d = 0; d < 4; ++d) {
         if (!(ways[d] >> bit & 1)) continue;
         const int jumpBit = bit + steps[d], landBit = jumpBit + steps[d];
         capturePath[depth] = bitSquares.v[jumpBit];
-        if (depth < maxCaptures)
-            findManCapturesOnSets<record>(landBit, depth + 1, enemy & ~(std::uint64_t(1) << jumpBit), empty);
+        const std::uint64_t rest = enemy & ~(std::uint64_t(1) << jumpBit);
+        if (depth < maxCaptures && manCanJump(landBit, rest, empty))
+            findManCapturesOnSets<record>(landBit, depth + 1, rest, empty);
         if (maxCaptureCount <= depth) recordCapture<record>(depth, bitSquares.v[landBit]);
     }
 }
