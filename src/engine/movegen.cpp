@@ -385,12 +385,33 @@ __attribute__((noinline)) void searchCapturesFrom(Side side, std::uint64_t from,
     });
 }
 
-// Runs the capture search of every piece that may capture. Most positions have none: that test
-// stays in the caller.
+// Whether the king on `bit` has a first jump: along one of its diagonals the first piece met is
+// the opponent's with the square behind it empty.
+inline bool kingCanCapture(int bit, const SquareSets& sets) {
+    for (int d = 0; d < 4; ++d) {
+        const std::uint64_t blockers = rays.bits[d][bit] & ~sets.empty;
+        if (!blockers) continue;
+        const int j = nearestOnRay(d, blockers);
+        if ((sets.enemy >> j & 1) && rays.bits[d][j] && (sets.empty >> (j + steps[d]) & 1)) return true;
+    }
+    return false;
+}
+
+// The kings of the side that have a capture; out of line, so that the men-only generation stays small.
+__attribute__((noinline)) std::uint64_t kingsThatCanCapture(const SquareSets& sets) {
+    std::uint64_t kings = 0;
+    for (std::uint64_t k = sets.kings; k; k &= k - 1)
+        if (kingCanCapture(__builtin_ctzll(k), sets)) kings |= k & -k;
+    return kings;
+}
+
+// Runs the capture search of every piece that has a capture (a piece without one adds nothing).
+// Most positions have none: that test stays in the caller.
 template <Record record = Record::Collect>
 __attribute__((always_inline)) inline void findCaptures(Side side, const SquareSets& sets) {
-    const std::uint64_t jumpers = menThatCanJump(sets);
-    if (jumpers | sets.kings) searchCapturesFrom<record>(side, jumpers | sets.kings, sets);
+    std::uint64_t pieces = menThatCanJump(sets);
+    if (sets.kings) pieces |= kingsThatCanCapture(sets);
+    if (pieces) searchCapturesFrom<record>(side, pieces, sets);
 }
 
 inline void startGeneration(Side side, std::uint8_t& man) {
@@ -488,15 +509,8 @@ bool hasCapture(Side side) {
     if (menThatCanJump(sets)) return true;
     // A king captures when, along one of its diagonals, the first piece met is an opponent's with
     // the square behind it empty: the first jump of the king's capture search.
-    for (std::uint64_t k = sets.kings; k; k &= k - 1) {
-        const int b = __builtin_ctzll(k);
-        for (int d = 0; d < 4; ++d) {
-            const std::uint64_t blockers = rays.bits[d][b] & ~sets.empty;
-            if (!blockers) continue;
-            const int j = nearestOnRay(d, blockers);
-            if ((sets.enemy >> j & 1) && rays.bits[d][j] && (sets.empty >> (j + steps[d]) & 1)) return true;
-        }
-    }
+    for (std::uint64_t k = sets.kings; k; k &= k - 1)
+        if (kingCanCapture(__builtin_ctzll(k), sets)) return true;
     return false;
 }
 
