@@ -252,12 +252,14 @@ inline SquareSets keptSets(Side side) {
     return {bm, bk, wm | wk, empty};
 }
 
-// Men of the set that have a jump in some direction.
-inline std::uint64_t menThatCanJump(const SquareSets& s) {
-    const std::uint64_t e = s.empty, o = s.enemy;
-    return s.men & ((((e << 6) & o) << 6) | (((e << 5) & o) << 5) | (((e >> 5) & o) >> 5) |
-                    (((e >> 6) & o) >> 6));
+// The squares from which a man would have a jump in some direction.
+inline std::uint64_t squaresWithAJump(std::uint64_t empty, std::uint64_t enemy) {
+    return (((empty << 6) & enemy) << 6) | (((empty << 5) & enemy) << 5) | (((empty >> 5) & enemy) >> 5) |
+           (((empty >> 6) & enemy) >> 6);
 }
+
+// Men of the set that have a jump in some direction.
+inline std::uint64_t menThatCanJump(const SquareSets& s) { return s.men & squaresWithAJump(s.empty, s.enemy); }
 
 // The popcount instruction is not in the base x86-64 set: countMoves is built both ways and
 // picks one on its first call.
@@ -297,10 +299,6 @@ inline void inScanOrder(Side side, std::uint64_t set, Visit&& visit) {
     }
 }
 
-// The capture search of findManCaptures on the square sets: the same directions in the same
-// order, the continuation searched before a capture is recorded, but a jumped piece is taken out
-// of `enemy` instead of being marked on the board (it stays out of `empty`, so it still blocks),
-// and `empty` holds the man's own starting square from the start.
 // Routes of the longest captures found so far when only counting (see Record).
 int routeCount;
 
@@ -320,14 +318,11 @@ inline void recordCapture(int depth, int to) {
     }
 }
 
-// Whether a man on `bit` has a jump, on the sets.
-inline bool manCanJump(int bit, std::uint64_t enemy, std::uint64_t empty) {
-    return ((((empty << 6) & enemy) << 6) | (((empty << 5) & enemy) << 5) | (((empty >> 5) & enemy) >> 5) |
-            (((empty >> 6) & enemy) >> 6)) >> bit & 1;
-}
-
-// Called only for a man that has a jump; the continuation is looked for before the call, so that
-// the common capture without one costs no call.
+// The capture search of findManCaptures on the square sets: the same directions in the same
+// order, the continuation searched before a capture is recorded, but a jumped piece is taken out
+// of `enemy` instead of being marked on the board (it stays out of `empty`, so it still blocks),
+// and `empty` holds the man's own starting square from the start. Called only for a man that has
+// a jump; the continuation is looked for before the call, so that a single jump costs no call.
 template <Record record>
 void findManCapturesOnSets(int bit, int depth, std::uint64_t enemy, std::uint64_t empty) {
     // The men that have a jump in each direction, as in menThatCanJump.
@@ -338,7 +333,7 @@ void findManCapturesOnSets(int bit, int depth, std::uint64_t enemy, std::uint64_
         const int jumpBit = bit + steps[d], landBit = jumpBit + steps[d];
         capturePath[depth] = bitSquares.v[jumpBit];
         const std::uint64_t rest = enemy & ~(std::uint64_t(1) << jumpBit);
-        if (depth < maxCaptures && manCanJump(landBit, rest, empty))
+        if (depth < maxCaptures && (squaresWithAJump(empty, rest) >> landBit & 1))
             findManCapturesOnSets<record>(landBit, depth + 1, rest, empty);
         if (maxCaptureCount <= depth) recordCapture<record>(depth, bitSquares.v[landBit]);
     }
