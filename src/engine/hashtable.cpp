@@ -16,6 +16,7 @@ std::uint32_t hashKeys[2];
 std::int16_t hashUnits = 100;
 HashEntry* hashTable = nullptr;
 std::uint64_t hashEntryCount = 0;
+std::uint64_t hashSlotMultiplier = 0;
 
 namespace {
 
@@ -29,6 +30,11 @@ HashEntry* allocateTable(int units, std::uint64_t& entries) {
     auto* table = new (std::nothrow) HashEntry[entries == 0 ? 1 : entries];
     if (table) std::memset(static_cast<void*>(table), 0, sizeof(HashEntry) * (entries == 0 ? 1 : entries));
     return table;
+}
+
+void setEntryCount(std::uint64_t entries) {
+    hashEntryCount = entries;
+    hashSlotMultiplier = entries == 0 ? 0 : ~std::uint64_t(0) / entries + 1;
 }
 
 inline bool isDecided(int type) { return type >= 100; }
@@ -57,8 +63,10 @@ bool loadHashKeys(const char* path) {
 void allocEngineTables() {
     delete[] hashTable;
     hashUnits = 100;
-    hashTable = allocateTable(hashUnits, hashEntryCount);
+    std::uint64_t entries = 0;
+    hashTable = allocateTable(hashUnits, entries);
     if (!hashTable) fatalError("Erreur allocation Hash tables");
+    setEntryCount(entries);
     const std::string path = engineFilePath("hashkey51.dat").string();
     if (!loadHashKeys(path.c_str())) {
         // Nothing can work without the keys.
@@ -70,7 +78,7 @@ void allocEngineTables() {
 void freeEngineTables() {
     delete[] hashTable;
     hashTable = nullptr;
-    hashEntryCount = 0;
+    setEntryCount(0);
 }
 
 void clearHashTable() {
@@ -83,7 +91,7 @@ bool setHashTableSize(int units) {
     if (!table) return false;
     delete[] hashTable;
     hashTable = table;
-    hashEntryCount = entries;
+    setEntryCount(entries);
     hashUnits = std::int16_t(units);
     // Index keys below N spread the positions over the whole new table.
     for (int s = 0; s <= 50; ++s)
@@ -109,11 +117,7 @@ void computeHashKeys() {
 }
 
 namespace {
-// The slot of the position. Every size of the menu has fewer than 2^32 entries, so a 32-bit
-// division gives the same slot as a 64-bit one at a fraction of its cost.
-inline HashEntry& slotOfPosition() {
-    return hashTable[std::uint32_t(hashKeys[0]) % std::uint32_t(hashEntryCount)];
-}
+inline HashEntry& slotOfPosition() { return hashTable[hashSlotIndex(hashKeys[0])]; }
 }  // namespace
 
 void storeHashEntry(std::int16_t score, int ply, int type, int from, int to) {

@@ -125,6 +125,23 @@ struct NodeState {
     }
 };
 
+// The index key after move m, read from the board before it (as makeMove will change the key).
+inline std::uint32_t indexKeyAfter(const Move& m) {
+    const int f = m.from, t = m.to;
+    const std::uint8_t piece = board[f];
+    const bool promotes = (piece == WhiteMan && t <= 5) || (piece == BlackMan && t >= 46);
+    const std::uint32_t* keys = hashKeyTables[0];
+    std::uint32_t k = hashKeys[0] ^ keys[piece * 50 + f] ^ keys[(promotes ? piece + 1 : piece) * 50 + t];
+    for (int c = 0; c < m.captureCount; ++c) k ^= keys[board[m.captured[c]] * 50 + m.captured[c]];
+    return k;
+}
+
+// The slots of the children that will probe the table, asked for together so their loads overlap.
+inline void prefetchChildSlots(int ply, int n) {
+    const Move* moves = moveLists[ply];
+    for (int i = 0; i < n && i < maxMovesPerList; ++i) prefetchHashSlot(indexKeyAfter(moves[i]));
+}
+
 inline bool advancesMan(const Move& m, std::uint8_t ownMan) {
     if (gamePhase == 0 || board[m.from] != ownMan) return false;
     return ownMan == WhiteMan ? m.to < 16 : m.to > 35;
@@ -215,6 +232,7 @@ std::int16_t searchMax(int alpha, int beta, int ply) {
     if (n == 0) return narrow(ply - 32000);
 
     capturePlies[ply] = std::uint8_t(capturePlies[ply - 1] + (listCaptureCount ? 1 : 0));
+    if (ply + 1 >= 3 && ply + 1 - hashPlyOffset < 15) prefetchChildSlots(ply, n);
     NodeState state;
     state.save();
     const int entryAlpha = alpha;
@@ -385,6 +403,7 @@ std::int16_t searchMin(int alpha, int beta, int ply) {
     if (n == 0) return narrow(32000 - ply);
 
     capturePlies[ply] = std::uint8_t(capturePlies[ply - 1] + (listCaptureCount ? 1 : 0));
+    if (ply + 1 >= 4 && ply + 1 - hashPlyOffset < 16) prefetchChildSlots(ply, n);
     NodeState state;
     state.save();
     const int entryBeta = beta;
