@@ -158,6 +158,43 @@ SOLVAGEN_INLINE int manStructureHalf() {
 // ---------------------------------------------------------------------------------------------
 // Breakthrough: the men of one colour that run to promotion, as a gain for that colour.
 
+// A man on S (7, 8 or 9: one pattern a square apart) on the row before promotion.
+template <bool M, int S>
+inline int manBeforePromotion(bool otm) {
+    using V = View<M>;
+    if (!V::W(S)) return 0;
+    if (V::allE(S - 6, S - 5)) return (otm || (!V::B(S + 4) && !V::B(S + 5))) ? 75 : 0;
+    if (V::e(S - 5) && V::o(S - 6) && V::o(S + 5) && !V::B(S + 4)) return (V::o(S + 11) ? 35 : 0) + (otm ? 40 : 0);
+    if (V::e(S - 6) && V::o(S - 5) && V::o(S + 4) && !V::B(S + 5)) return (V::o(S + 10) ? 35 : 0) + (otm ? 40 : 0);
+    return 0;
+}
+
+// A man on S (12 or 13: one pattern a square apart) two rows from promotion. blackPieces as in
+// runningMen.
+template <bool M, int S>
+inline int manTwoRowsBack(bool otm, evalview::SquareSet blackPieces) {
+    using V = View<M>;
+    if (!V::W(S)) return 0;
+    const bool ptm = !otm;
+    auto bp = [blackPieces](int s) { return ((blackPieces >> s) & 1) != 0; };
+    if (V::anyO(S - 5, S - 4, S - 10) || (ptm && (bp(S + 5) || bp(S + 6)))) {
+        if (V::e(S - 5) && V::o(S - 4) && V::o(S + 5) && V::o(S + 9)) {
+            if (V::anyO(S - 11, S - 10, S - 1)) return -25;
+            return (otm || (!bp(S - 6) && !bp(S + 6))) ? 25 : -25;
+        }
+        if (V::e(S - 4) && V::o(S - 5) && V::o(S + 6) && V::o(S + 11)) {
+            if (V::anyO(S - 10, S - 9, S + 1)) return -25;
+            return (otm || (!bp(S - 3) && !bp(S + 5))) ? 25 : -25;
+        }
+        return 0;
+    }
+    if (V::anyO(S - 1, S - 11)) {
+        if (V::allE(S + 1, S - 9)) return (ptm && V::anyO(S - 3, S + 5, S + 6)) ? 40 : 60;
+        return 20;
+    }
+    return (ptm && V::anyO(S - 6, S + 5, S + 6)) ? 40 : 60;
+}
+
 // The rules of the men on 6 to 25, one man each.
 template <bool M>
 int runningMen(bool ownToMove) {
@@ -171,39 +208,7 @@ int runningMen(bool ownToMove) {
 
     // Men on the row before promotion.
     if (V::W(6) && V::e(1)) e += 75;
-    if (V::W(7)) {
-        if (V::allE(1, 2)) {
-            if (otm || (!V::B(11) && !V::B(12))) e += 75;
-        } else if (V::e(2) && V::o(1) && V::o(12) && !V::B(11)) {
-            if (V::o(18)) e += 35;
-            if (otm) e += 40;
-        } else if (V::e(1) && V::o(2) && V::o(11) && !V::B(12)) {
-            if (V::o(17)) e += 35;
-            if (otm) e += 40;
-        }
-    }
-    if (V::W(8)) {
-        if (V::allE(2, 3)) {
-            if (otm || (!V::B(12) && !V::B(13))) e += 75;
-        } else if (V::e(3) && V::o(2) && V::o(13) && !V::B(12)) {
-            if (V::o(19)) e += 35;
-            if (otm) e += 40;
-        } else if (V::e(2) && V::o(3) && V::o(12) && !V::B(13)) {
-            if (V::o(18)) e += 35;
-            if (otm) e += 40;
-        }
-    }
-    if (V::W(9)) {
-        if (V::allE(3, 4)) {
-            if (otm || (!V::B(13) && !V::B(14))) e += 75;
-        } else if (V::e(4) && V::o(3) && V::o(14) && !V::B(13)) {
-            if (V::o(20)) e += 35;
-            if (otm) e += 40;
-        } else if (V::e(3) && V::o(4) && V::o(13) && !V::B(14)) {
-            if (V::o(19)) e += 35;
-            if (otm) e += 40;
-        }
-    }
+    e += manBeforePromotion<M, 7>(otm) + manBeforePromotion<M, 8>(otm) + manBeforePromotion<M, 9>(otm);
     if (V::W(10)) {
         if (V::allE(4, 5)) {
             if (otm || (!V::B(14) && !V::B(15))) e += 75;
@@ -230,50 +235,7 @@ int runningMen(bool ownToMove) {
             e += (otm || !bp(12)) ? 60 : 35;
         }
     }
-    if (V::W(12)) {
-        if (V::anyO(7, 8, 2) || (ptm && (bp(17) || bp(18)))) {
-            if (V::e(7) && V::o(8) && V::o(17) && V::o(21)) {
-                if (V::anyO(1, 2, 11))
-                    e -= 25;
-                else
-                    e += (otm || (!bp(6) && !bp(18))) ? 25 : -25;
-            } else if (V::e(8) && V::o(7) && V::o(18) && V::o(23)) {
-                if (V::anyO(2, 3, 13))
-                    e -= 25;
-                else
-                    e += (otm || (!bp(9) && !bp(17))) ? 25 : -25;
-            }
-        } else if (V::anyO(11, 1)) {
-            if (V::allE(13, 3))
-                e += (ptm && V::anyO(9, 17, 18)) ? 40 : 60;
-            else
-                e += 20;
-        } else {
-            e += (ptm && V::anyO(6, 17, 18)) ? 40 : 60;
-        }
-    }
-    if (V::W(13)) {
-        if (V::anyO(8, 9, 3) || (ptm && (bp(18) || bp(19)))) {
-            if (V::e(8) && V::o(9) && V::o(18) && V::o(22)) {
-                if (V::anyO(2, 3, 12))
-                    e -= 25;
-                else
-                    e += (otm || (!bp(7) && !bp(19))) ? 25 : -25;
-            } else if (V::e(9) && V::o(8) && V::o(19) && V::o(24)) {
-                if (V::anyO(3, 4, 14))
-                    e -= 25;
-                else
-                    e += (otm || (!bp(10) && !bp(18))) ? 25 : -25;
-            }
-        } else if (V::anyO(12, 2)) {
-            if (V::allE(14, 4))
-                e += (ptm && V::anyO(10, 18, 19)) ? 40 : 60;
-            else
-                e += 20;
-        } else {
-            e += (ptm && V::anyO(7, 18, 19)) ? 40 : 60;
-        }
-    }
+    e += manTwoRowsBack<M, 12>(otm, blackPieces) + manTwoRowsBack<M, 13>(otm, blackPieces);
     if (V::W(14)) {
         if (V::anyO(9, 10, 4)) {
             if (V::e(9) && V::o(10) && V::o(19) && V::o(23)) {
