@@ -214,10 +214,10 @@ inline std::uint32_t indexKeyAfter(const Move& m) {
     return k;
 }
 
-// The slots of the children that will probe the table, asked for together so their loads overlap.
-inline void prefetchChildSlots(int ply, int n) {
-    const Move* moves = moveLists[ply];
-    for (int i = 0; i < n && i < maxMovesPerList; ++i) prefetchHashSlot(indexKeyAfter(moves[i]));
+// The slot of child i when the children probe the table: asked for one move ahead, so the line
+// is on its way while the move before it is searched (most nodes never reach their later moves).
+inline void prefetchChildSlot(bool childProbes, int ply, int i, int n) {
+    if (childProbes && i < n && i < maxMovesPerList) prefetchHashSlot(indexKeyAfter(moveLists[ply][i]));
 }
 
 inline bool advancesMan(const Move& m, std::uint8_t ownMan) {
@@ -292,7 +292,8 @@ std::int16_t searchMax(int alpha, int beta, int ply) {
     if (n == 0) return narrow(ply - 32000);
 
     capturePlies[ply] = std::uint8_t(capturePlies[ply - 1] + (listCaptureCount ? 1 : 0));
-    if (ply + 1 >= 3 && ply + 1 - hashPlyOffset < 15) prefetchChildSlots(ply, n);
+    const bool childProbes = ply + 1 >= 3 && ply + 1 - hashPlyOffset < 15;
+    prefetchChildSlot(childProbes, ply, 0, n);
     NodeState state;
     state.save();
     const int entryAlpha = alpha;
@@ -319,6 +320,7 @@ std::int16_t searchMax(int alpha, int beta, int ply) {
         advancedManMove = advancesMan(move, rootPieceCodes[0]);
         currentPly = ply;
         if (root) rootMovePiece = std::int8_t(board[move.from]);
+        prefetchChildSlot(childProbes, ply, i + 1, n);
         makeMove(i);
 
         // Material pruning: a quiet line that has lost material gets a static value.
@@ -438,7 +440,8 @@ std::int16_t searchMin(int alpha, int beta, int ply) {
     if (n == 0) return narrow(32000 - ply);
 
     capturePlies[ply] = std::uint8_t(capturePlies[ply - 1] + (listCaptureCount ? 1 : 0));
-    if (ply + 1 >= 4 && ply + 1 - hashPlyOffset < 16) prefetchChildSlots(ply, n);
+    const bool childProbes = ply + 1 >= 4 && ply + 1 - hashPlyOffset < 16;
+    prefetchChildSlot(childProbes, ply, 0, n);
     NodeState state;
     state.save();
     const int entryBeta = beta;
@@ -454,6 +457,7 @@ std::int16_t searchMin(int alpha, int beta, int ply) {
         promotionExtension = promotionExtension == 2 ? 1 : 0;
         advancedManMoveMin = advancesMan(move, rootPieceCodes[1]);
         currentPly = ply;
+        prefetchChildSlot(childProbes, ply, i + 1, n);
         makeMove(i);
 
         if (piecesOnBoard() > 10 && quietPlies >= 2) {
