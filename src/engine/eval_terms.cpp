@@ -74,43 +74,61 @@ constexpr evalview::SquareSet interiorSquares = makeInteriorSquares();
 #define SOLVAGEN_INLINE inline
 #endif
 
-// The counts of the term: by bit arithmetic on any processor, or by the popcnt instruction where
-// the processor has one (the same numbers; the baseline target has no such instruction).
+// The term works on both views at once, White's in lane 0 and Black's in lane 1: each count is
+// lane 0's less lane 1's, which is White's half less Black's. The counts by bit arithmetic on any
+// processor, or by the popcnt instruction where the processor has one (the same numbers; the
+// baseline target has no such instruction).
+using evalview::Lanes;
 struct PortableCount {
-    using Weighted = evalview::WeightedCount;
-    static SOLVAGEN_INLINE int of(evalview::SquareSet x) { return evalview::count(x); }
+    class Weighted {
+    public:
+        SOLVAGEN_INLINE void add(Lanes x, int weight) {
+            white_.add(x[0], weight);
+            black_.add(x[1], weight);
+        }
+        SOLVAGEN_INLINE int total() const { return white_.total() - black_.total(); }
+
+    private:
+        evalview::WeightedCount white_, black_;
+    };
+    static SOLVAGEN_INLINE int of(Lanes x) { return evalview::count(x[0]) - evalview::count(x[1]); }
 };
 struct InstructionCount {
     class Weighted {
     public:
-        SOLVAGEN_INLINE void add(evalview::SquareSet x, int weight) { sum_ += weight * __builtin_popcountll(x); }
+        SOLVAGEN_INLINE void add(Lanes x, int weight) { sum_ += weight * of(x); }
         SOLVAGEN_INLINE int total() const { return sum_; }
 
     private:
         int sum_ = 0;
     };
-    static SOLVAGEN_INLINE int of(evalview::SquareSet x) { return __builtin_popcountll(x); }
+    static SOLVAGEN_INLINE int of(Lanes x) { return __builtin_popcountll(x[0]) - __builtin_popcountll(x[1]); }
 };
 
-// Inlined into its callers so that the instruction variant is compiled for the popcnt target.
-template <bool M, typename Count>
-SOLVAGEN_INLINE int manStructureHalf() {
+SOLVAGEN_INLINE bool any(Lanes x) { return (x[0] | x[1]) != 0; }
+
+// White's half less Black's. Inlined into its callers so that the instruction variant is compiled
+// for the popcnt target.
+template <typename Count>
+SOLVAGEN_INLINE int manStructureHalves() {
     using namespace evalview;
-    const Sets& v = boardSets[M];
+    const Lanes own = {boardSets[0].own, boardSets[1].own};
+    const Lanes opp = {boardSets[0].opp, boardSets[1].opp};
+    const Lanes empty = {boardSets[0].empty, boardSets[1].empty};
     // Every rule is a test on the neighbours of each man, made here for all the men at once on
-    // the sets of squares whose neighbour in a direction holds what the rule asks.
+    // the sets of squares whose neighbour in a direction holds what the rule asks. Every amount
+    // counts men of `men`: a view without any adds nothing.
     constexpr SquareSet subjects = interiorSquares & range(11, 49);
-    const SquareSet men = v.own & subjects;
-    if (men == 0) return 0;
-    const SquareSet empty = v.empty, opp = v.opp;
-    const SquareSet eUL = towards<UpLeft>(empty), eUR = towards<UpRight>(empty);
-    const SquareSet eDL = towards<DownLeft>(empty), eDR = towards<DownRight>(empty);
+    const Lanes men = own & subjects;
+    if (!any(men)) return 0;
+    const Lanes eUL = towards<UpLeft>(empty), eUR = towards<UpRight>(empty);
+    const Lanes eDL = towards<DownLeft>(empty), eDR = towards<DownRight>(empty);
     // The common amounts, by weight (each side's weights add up to 14).
     typename Count::Weighted loss, gain;
     int n = 0;
 
     // Backing: a man without men behind it can be attacked from the back.
-    const SquareSet openDL = men & eDL, openDR = men & eDR, openBoth = openDL & eDR;
+    const Lanes openDL = men & eDL, openDR = men & eDR, openBoth = openDL & eDR;
     loss.add(openDL, 2);
     loss.add(openDR, 2);
     loss.add(openBoth, 4);
@@ -118,39 +136,41 @@ SOLVAGEN_INLINE int manStructureHalf() {
     loss.add(openDR & towards<DownRight>(eDR), 3);
 
     // Hanging formation: a man carrying two men ahead of it with nothing behind.
-    if (const SquareSet carrying = openBoth & range(16, 50) & towards<UpLeft>(v.own) & towards<UpRight>(v.own)) {
+    const Lanes carrying = openBoth & range(16, 50) & towards<UpLeft>(own) & towards<UpRight>(own);
+    if (any(carrying)) {
         constexpr SquareSet hasUL2 = towards<UpLeft>(towards<UpLeft>(allSquares));
         constexpr SquareSet hasUR2 = towards<UpRight>(towards<UpRight>(allSquares));
-        const SquareSet hanging = carrying & (~hasUL2 | towards<UpLeft>(eUL)) & (~hasUR2 | towards<UpRight>(eUR)) &
-                                  twoRowsBehind(empty);
-        if (hanging) {
+        const Lanes hanging = carrying & (~hasUL2 | towards<UpLeft>(eUL)) & (~hasUR2 | towards<UpRight>(eUR)) &
+                              twoRowsBehind(empty);
+        if (any(hanging)) {
             n -= (gamePhase == 3 ? 36 : 18) * Count::of(hanging);
-            const SquareSet oppAhead = twoRowsBehind(opp);
+            const Lanes oppAhead = twoRowsBehind(opp);
             n -= 15 * Count::of(hanging & towards<UpLeft>(oppAhead) & towards<UpRight>(oppAhead));
         }
     }
 
     // Threats: a black man that can jump it at once; free squares ahead.
-    const SquareSet bUL = towards<UpLeft>(opp), bUR = towards<UpRight>(opp);
-    const SquareSet bDL = towards<DownLeft>(opp), bDR = towards<DownRight>(opp);
+    const Lanes bUL = towards<UpLeft>(opp), bUR = towards<UpRight>(opp);
+    const Lanes bDL = towards<DownLeft>(opp), bDR = towards<DownRight>(opp);
     constexpr SquareSet not24 = ~bit(24);
-    const SquareSet freeUL = men & eUL & ~bDR, freeUR = men & eUR & ~bDL;
-    const SquareSet takenFromUL = (men & eUL & bDR) | (men & bUL & not24 & eDR);
-    const SquareSet takenFromUR = (men & eUR & bDL) | (men & bUR & not24 & eDL);
-    if (takenFromUL | takenFromUR) n -= 50 * (Count::of(takenFromUL) + Count::of(takenFromUR));
+    const Lanes freeUL = men & eUL & ~bDR, freeUR = men & eUR & ~bDL;
+    const Lanes takenFromUL = (men & eUL & bDR) | (men & bUL & not24 & eDR);
+    const Lanes takenFromUR = (men & eUR & bDL) | (men & bUR & not24 & eDL);
+    if (any(takenFromUL | takenFromUR)) n -= 50 * (Count::of(takenFromUL) + Count::of(takenFromUR));
     // UR neither empty nor a black man that threatens, nothing free on UL, both back squares empty.
-    const SquareSet bare = openBoth & range(1, 34) & ~eUR & ~(bUR & not24) & ~freeUL;
-    if (bare) n -= 10 * Count::of(bare);
+    const Lanes bare = openBoth & range(1, 34) & ~eUR & ~(bUR & not24) & ~freeUL;
+    if (any(bare)) n -= 10 * Count::of(bare);
     gain.add(freeUL, 2);
     gain.add(freeUR, 2);
 
     // Open front: both squares ahead free; a black man two rows ahead can come to attack.
-    if (const SquareSet front = freeUL & freeUR & range(16, 34)) {
-        const SquareSet bUL2 = towards<UpLeft>(bUL), bUR2 = towards<UpRight>(bUR);
+    const Lanes front = freeUL & freeUR & range(16, 34);
+    if (any(front)) {
+        const Lanes bUL2 = towards<UpLeft>(bUL), bUR2 = towards<UpRight>(bUR);
         gain.add(front & ~bUL2, 5);
         gain.add(front & ~bUR2, 5);
-        const SquareSet attacked = front & (bUL2 | bUR2) & twoRowsBehind(opp) & eDL & eDR;
-        if (attacked) n -= 5 * Count::of(attacked) + 15 * Count::of(attacked & bUL2 & bUR2);
+        const Lanes attacked = front & (bUL2 | bUR2) & twoRowsBehind(opp) & eDL & eDR;
+        if (any(attacked)) n -= 5 * Count::of(attacked) + 15 * Count::of(attacked & bUL2 & bUR2);
     }
     return n + gain.total() - loss.total();
 }
@@ -404,13 +424,11 @@ namespace evalterms {
 
 namespace {
 
-int manStructurePortableHalves() {
-    return manStructureHalf<false, PortableCount>() - manStructureHalf<true, PortableCount>();
-}
+int manStructurePortableHalves() { return manStructureHalves<PortableCount>(); }
 
 #if defined(SOLVAGEN_POPCNT_CLONE)
 __attribute__((target("popcnt"))) int manStructureInstructionHalves() {
-    return manStructureHalf<false, InstructionCount>() - manStructureHalf<true, InstructionCount>();
+    return manStructureHalves<InstructionCount>();
 }
 const bool cpuHasPopcnt = (__builtin_cpu_init(), __builtin_cpu_supports("popcnt") != 0);
 #endif
