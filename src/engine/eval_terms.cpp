@@ -180,7 +180,7 @@ SOLVAGEN_INLINE int manStructureHalves() {
 
 // A man on S (7, 8 or 9: one pattern a square apart) on the row before promotion.
 template <bool M, int S>
-inline int manBeforePromotion(bool otm) {
+SOLVAGEN_INLINE int manBeforePromotion(bool otm) {
     using V = View<M>;
     if (!V::W(S)) return 0;
     if (V::allE(S - 6, S - 5)) return (otm || (!V::B(S + 4) && !V::B(S + 5))) ? 75 : 0;
@@ -192,7 +192,7 @@ inline int manBeforePromotion(bool otm) {
 // A man on S (12 or 13: one pattern a square apart) two rows from promotion. blackPieces as in
 // runningMen.
 template <bool M, int S>
-inline int manTwoRowsBack(bool otm, evalview::SquareSet blackPieces) {
+SOLVAGEN_INLINE int manTwoRowsBack(bool otm, evalview::SquareSet blackPieces) {
     using V = View<M>;
     if (!V::W(S)) return 0;
     const bool ptm = !otm;
