@@ -17,6 +17,7 @@ std::uint32_t hashKeys[2];
 std::int16_t hashUnits = 100;
 HashEntry* hashTable = nullptr;
 std::uint64_t hashEntryCount = 0;
+std::uint64_t hashSlotMultiplier = 0;
 
 namespace {
 
@@ -28,6 +29,11 @@ HashEntry* allocateTable(int units, std::uint64_t& entries) {
     auto* table = new (std::nothrow) HashEntry[entries == 0 ? 1 : entries];
     if (table) std::memset(static_cast<void*>(table), 0, sizeof(HashEntry) * (entries == 0 ? 1 : entries));
     return table;
+}
+
+void setEntryCount(std::uint64_t entries) {
+    hashEntryCount = entries;
+    hashSlotMultiplier = entries == 0 ? 0 : ~std::uint64_t(0) / entries + 1;
 }
 
 inline bool isDecided(int type) { return type >= 100; }
@@ -60,13 +66,16 @@ bool loadHashKeys(const char* path) { return readHashKeys(path) == KeyFile::Read
 KeyFile allocEngineTablesReadingKeys() {
     delete[] hashTable;
     hashUnits = 100;
-    hashTable = allocateTable(hashUnits, hashEntryCount);
+    std::uint64_t entries = 0;
+    hashTable = allocateTable(hashUnits, entries);
     if (!hashTable) fatalError("Erreur allocation Hash tables");
+    setEntryCount(entries);
     return readHashKeys(engineFilePath("hashkey51.dat").string().c_str());
 }
 
 void allocEngineTables() {
     if (allocEngineTablesReadingKeys() != KeyFile::Read) {
+        // Nothing can work without the keys.
         std::fprintf(stderr, "Cannot read the position keys %s (2040 bytes expected)\n",
                      engineFilePath("hashkey51.dat").string().c_str());
         std::exit(1);
@@ -76,7 +85,7 @@ void allocEngineTables() {
 void freeEngineTables() {
     delete[] hashTable;
     hashTable = nullptr;
-    hashEntryCount = 0;
+    setEntryCount(0);
 }
 
 void clearHashTable() {
@@ -89,7 +98,7 @@ bool setHashTableSize(int units) {
     if (!table) return false;
     delete[] hashTable;
     hashTable = table;
-    hashEntryCount = entries;
+    setEntryCount(entries);
     hashUnits = std::int16_t(units);
     // Index keys below N spread the positions over the whole new table.
     for (int s = 0; s <= 50; ++s)
@@ -115,11 +124,7 @@ void computeHashKeys() {
 }
 
 namespace {
-// The slot of the position. Every size of the menu has fewer than 2^32 entries, so a 32-bit
-// division gives the same slot as a 64-bit one at a fraction of its cost.
-inline HashEntry& slotOfPosition() {
-    return hashTable[std::uint32_t(hashKeys[0]) % std::uint32_t(hashEntryCount)];
-}
+inline HashEntry& slotOfPosition() { return hashTable[hashSlotIndex(hashKeys[0])]; }
 }  // namespace
 
 void storeHashEntry(std::int16_t score, int ply, int type, int from, int to) {

@@ -56,5 +56,17 @@ bool setHashTableSize(int units);
 // Recomputes hashKeys (and learnIndexKey) from board.
 void computeHashKeys();
 void storeHashEntry(std::int16_t score, int ply, int type, int from, int to);
+
+// 2^64 / hashEntryCount rounded up (0 for an empty table): the slot index by multiplications.
+extern std::uint64_t hashSlotMultiplier;
+// indexKey modulo hashEntryCount without a division: the fraction indexKey / N kept in 64 bits,
+// times N, gives the remainder in the top word, exactly for every 32-bit key and N (N < 2^32).
+inline std::uint32_t hashSlotIndex(std::uint32_t indexKey) {
+    const std::uint64_t fraction = hashSlotMultiplier * indexKey;
+    return std::uint32_t((static_cast<unsigned __int128>(fraction) * hashEntryCount) >> 64);
+}
+// Starts loading the slot of the position with index key `indexKey`: the search asks for its
+// children's slots before it plays their moves, so the lines are on their way by the probes.
+inline void prefetchHashSlot(std::uint32_t indexKey) { __builtin_prefetch(hashTable + hashSlotIndex(indexKey)); }
 // The entry when it holds this position with a usable result, otherwise nullptr.
 const HashEntry* probeHashEntry(int ply);

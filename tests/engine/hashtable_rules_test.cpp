@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "engine/enginefiles.h"
 #include "engine/fen.h"
@@ -112,6 +113,22 @@ TEST(HashTableSize, EveryMenuSizeFitsItsBlockIn64Bits) {
     // The refilled index keys stay below the entry count.
     for (int p = 1; p <= 4; ++p)
         for (int s = 1; s <= 50; ++s) EXPECT_LT(hashKeyTables[0][p * 50 + s], 50u * 1310);
+}
+
+// The slot comes by multiplications instead of a division: it must be the remainder exactly, for
+// every size of the menu and keys anywhere in 32 bits (the refilled keys stay below N, the
+// file's keys do not).
+TEST(HashTableSize, SlotIndexIsTheKeyModuloTheEntryCount) {
+    for (int units : {1, 50, 100, 200, 350, 700, 1000, 2000}) {
+        ASSERT_TRUE(setHashTableSize(units));
+        const std::uint32_t n = std::uint32_t(hashEntryCount);
+        std::vector<std::uint32_t> keys = {0, 1, n - 1, n, n + 1, 2 * n - 1, 2 * n, 0x7fffffffu, 0x80000000u,
+                                           0xffffffffu, 0xffffffffu - 0xffffffffu % n, 0xffffffffu - 0xffffffffu % n - 1};
+        std::uint32_t x = 12345;
+        for (int i = 0; i < 200000; ++i) keys.push_back(x = x * 1664525u + 1013904223u);
+        for (std::uint32_t k : keys) ASSERT_EQ(hashSlotIndex(k), k % n) << units << " units, key " << k;
+    }
+    freeEngineTables();
 }
 
 TEST(HashKeys, ReadFromTheKeyFile) {
