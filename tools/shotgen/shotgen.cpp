@@ -218,6 +218,7 @@ bool fillForPlay(const ShotTerm& t, ShotRandom& rng, Squares& sq) {
 
 constexpr int sampleFillings = 200;   // fillings drawn to judge a row in the making
 constexpr int allowedLosses = 6;      // of them at most this many may lose the shot
+constexpr int mendedLosses = 1;       // and this many before tests are dropped
 constexpr int maxMends = 80;
 constexpr int minTests = 7;
 
@@ -262,8 +263,9 @@ bool rowFromPlay(const Squares& p, int target, const Pool& pool, ShotRandom& rng
     if (debugging)
         std::fprintf(stderr, "%s target %d line %s\n  sensitive: %s\n", writeFen(p, White).c_str(), target,
                      lineText(p).c_str(), shottext::formatCondition({t}).c_str());
-    const std::uint64_t core = t.f[TW] | t.f[TB] | t.f[TE];
-    if (!core) return false;
+    // The squares of the line: the men that move, capture or are captured and where they land.
+    const std::uint64_t core = lineFacts(p).squares & testedMask(t);
+    if (!core) return failed("no line");
     int nearest[51];
     for (int s = 1; s <= 50; ++s) {
         nearest[s] = 99;
@@ -289,18 +291,21 @@ bool rowFromPlay(const Squares& p, int target, const Pool& pool, ShotRandom& rng
         }
         return false;
     };
+    // Mended well below the losses allowed, so that the tests the shot does not need can go.
     Squares lost;
     for (;;) {
-        if (mends > maxMends || testedSquares(t) > maxTests + 16) return failed("too many tests");
         if (losesInPlay(toShot(t), target, pool, lost)) {
-            if (!mend(lost)) return failed("unmendable position of play");
+            if (mends > maxMends || !mend(lost)) return failed("unmendable position of play");
             continue;
         }
         const int losses = lossesOnFillings(toShot(t), target, rng, sampleFillings, lost);
         if (losses < 0) return failed("few fillings");
-        if (losses <= allowedLosses && testedSquares(t) <= maxTests + 4) break;
-        if (losses > allowedLosses && !mend(lost)) return failed("unmendable filling");
-        if (losses <= allowedLosses) break;
+        if (losses <= mendedLosses) break;
+        if (mends > maxMends || testedSquares(t) >= maxTests + 16) {
+            if (losses <= allowedLosses) break;
+            return failed("too many tests");
+        }
+        if (!mend(lost)) return failed("unmendable filling");
     }
     if (testedSquares(t) > maxTests) {
         // Over the budget: drop the tests the shot turns out not to need, farthest first; the
