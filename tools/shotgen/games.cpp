@@ -23,6 +23,7 @@
 
 namespace {
 
+// The game so far, which think reads (the moves played).
 class GameHost : public EngineHost {
 public:
     std::vector<RecordedMove> record{RecordedMove{}};  // entry k = ply k
@@ -235,9 +236,19 @@ PlainTable plainTable(const std::string& path) {
 
 }  // namespace
 
-int measureTables(const std::string& path, const std::string& whitePath, const std::string& blackPath) {
+int measureTables(const std::string& path, const std::string& whitePath, const std::string& blackPath,
+                  const std::vector<std::string>& learnt) {
     allocMoveLists();
     const auto positions = readPositions(path);
+    std::unordered_set<std::string> known;
+    for (const auto& file : learnt)
+        for (const PlayedPosition& p : readPositions(file)) {
+            std::uint8_t sq[51];
+            std::memcpy(sq, p.squares.data(), 51);
+            known.insert(writeFen(sq, p.toMove));
+        }
+    long learntToo = 0;
+    const bool examples = std::getenv("SHOTGEN_EXAMPLES") != nullptr;  // every answer, for a look
     const bool plain = !whitePath.empty();
     PlainTable tables[2];
     if (plain) tables[White] = plainTable(whitePath), tables[Black] = plainTable(blackPath);
@@ -246,6 +257,10 @@ int measureTables(const std::string& path, const std::string& whitePath, const s
     for (const PlayedPosition& p : positions) {
         std::uint8_t sq[51];
         std::memcpy(sq, p.squares.data(), 51);
+        if (known.count(writeFen(sq, p.toMove))) {
+            ++learntToo;
+            continue;
+        }
         bool kings = false, capture;
         for (int s = 1; s <= 50; ++s) kings |= sq[s] == WhiteKing || sq[s] == BlackKing;
         std::memcpy(board, sq, 51);
@@ -276,8 +291,10 @@ int measureTables(const std::string& path, const std::string& whitePath, const s
         const int grade = value == 80 ? 0 : value == 120 ? 1 : 2;
         ++byValue[grade];
         if (gain >= grade + 1) ++trueAnswers, ++trueByValue[grade];
+        if (examples) std::fprintf(stderr, "%s value %d gain %d\n", writeFen(sq, p.toMove).c_str(), value, gain);
     }
-    std::printf("%ld quiet kingless positions, %ld with a forced gain of a man or more\n", considered, shots);
+    std::printf("%ld quiet kingless positions (%ld more left out: learnt from), %ld with a forced gain of a man or more\n",
+                considered, learntToo, shots);
     std::printf("answered: %ld of the %ld shots (%.1f %%)\n", answeredShots, shots,
                 shots ? 100.0 * answeredShots / shots : 0.0);
     std::printf("true: %ld of %ld answers win what the row's value says (%.1f %%)\n", trueAnswers, answers,

@@ -33,4 +33,6 @@ PlayedPosition withWhiteToMove(const PlayedPosition& p);
 // can force a gain of a man or more (sacrifices and captures played out), the share the table
 // answers; and of its answers, the share where that forced play wins what the row's value says
 // (80 a man, 120 two, 180 three or a king). With no table files, the compiled-in tables.
-int measureTables(const std::string& positions, const std::string& whiteTable, const std::string& blackTable);
+// Positions that also stand in one of the `learnt` files are left out.
+int measureTables(const std::string& positions, const std::string& whiteTable, const std::string& blackTable,
+                  const std::vector<std::string>& learnt);

@@ -9,7 +9,7 @@
 //   shotgen select WHITE.txt BLACK.txt ROWS.txt... -- LEARN.fen...
 //                      the rows that answer most shots, merged by line, laid out around the
 //                      fixed rows; both tables written
-//   shotgen measure POSITIONS.fen [WHITE.txt BLACK.txt]
+//   shotgen measure POSITIONS.fen [WHITE.txt BLACK.txt] [-- LEARN.fen...]
 //                      the share of shots answered and of answers that win their value
 //   shotgen check CONDITION [N]        random fillings of one condition, the losing ones printed
 //   shotgen audit PART.txt OUT.txt SEED N  the part's rows that win on N more fillings
@@ -671,13 +671,19 @@ int main(int argc, char** argv) {
     if (argc == 7 && std::strcmp(argv[1], "harvest") == 0)
         return harvestPositions(argv[2], std::stoi(argv[3]), unsigned(std::stoul(argv[4])), std::stoi(argv[5]),
                                 argv[6]);
-    if ((argc == 3 || argc == 5) && std::strcmp(argv[1], "measure") == 0)
-        return measureTables(argv[2], argc == 5 ? argv[3] : "", argc == 5 ? argv[4] : "");
+    if (argc >= 3 && std::strcmp(argv[1], "measure") == 0) {
+        // POSITIONS [WHITE.txt BLACK.txt] [-- LEARN.fen...]
+        const auto args = rest(3);
+        const auto cut = std::find(args.begin(), args.end(), std::string("--"));
+        const std::vector<std::string> tables(args.begin(), cut), learnt(cut == args.end() ? cut : cut + 1, args.end());
+        if (tables.empty() || tables.size() == 2)
+            return measureTables(argv[2], tables.empty() ? "" : tables[0], tables.empty() ? "" : tables[1], learnt);
+    }
     std::fprintf(stderr,
                  "usage: shotgen harvest learn|measure GAMES SEED DEPTH OUT.fen |\n"
                  "       shotgen learn PART PARTS OUT.txt LEARN.fen... |\n"
                  "       shotgen select WHITE.txt BLACK.txt ROWS.txt... -- LEARN.fen... |\n"
-                 "       shotgen measure POSITIONS.fen [WHITE.txt BLACK.txt] |\n"
+                 "       shotgen measure POSITIONS.fen [WHITE.txt BLACK.txt] [-- LEARN.fen...] |\n"
                  "       shotgen check CONDITION [N] | shotgen audit PART.txt OUT.txt SEED N\n");
     return 2;
 }
