@@ -502,7 +502,7 @@ int select(const std::string& whitePath, const std::string& blackPath, const std
            const std::vector<std::string>& files) {
     constexpr int tableRows = 1343;
     constexpr int sampleCount = int(std::size(sampleRows));
-    constexpr int maxAlternatives = 8;
+    constexpr int maxAlternatives = 24;
     allocMoveLists();
     const Pool pool = loadPool(files);
     std::set<std::string> fixedTerms;
@@ -547,14 +547,16 @@ int select(const std::string& whitePath, const std::string& blackPath, const std
     std::vector<Candidate> chosen;
     long answered = 0;
     while (int(chosen.size()) < tableRows - sampleCount) {
-        // The group whose best alternatives answer most new shots.
+        // The group whose alternatives together answer most new shots.
         const std::pair<std::string, int>* best = nullptr;
         int bestGain = -1;
         for (auto& [k, ms] : groups) {
             if (ms.empty()) continue;
-            std::vector<char> local;
-            int g = 0;
-            for (const Made& m : ms) g = std::max(g, fresh(m.covers));
+            std::set<int> answers;
+            for (const Made& m : ms)
+                for (int i : m.covers)
+                    if (!covered[i]) answers.insert(i);
+            const int g = int(answers.size());
             if (g > bestGain) bestGain = g, best = &k;
         }
         if (!best) break;
