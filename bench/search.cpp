@@ -61,6 +61,8 @@ void BM_ThinkToDepth(benchmark::State& state) {
         }
     }
     state.counters["nodes/s"] = benchmark::Counter(nodes, benchmark::Counter::kIsRate);
+    // The count itself: a speed change must leave it exactly as it was.
+    state.counters["nodes"] = nodes;
     state.counters["positions"] = to - from;
 }
 

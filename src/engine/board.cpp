@@ -4,6 +4,7 @@
 
 std::uint8_t board[51] = {OffBoard};
 std::uint8_t pieceCount[5];
+std::uint64_t pieceSets[4];
 Side sideToMove = White;
 int moveNumber = 0;
 Side rootSide = White;
@@ -13,12 +14,20 @@ void clearBoard() {
     board[0] = OffBoard;
     std::memset(pieceCount, 0, sizeof pieceCount);
     pieceCount[0] = 50;
+    std::memset(pieceSets, 0, sizeof pieceSets);
+}
+
+void syncPieceSets() {
+    std::memset(pieceSets, 0, sizeof pieceSets);
+    for (int s = 1; s <= 50; ++s)
+        if (board[s] >= WhiteMan && board[s] <= BlackKing) pieceSets[board[s] - 1] |= squareBits.v[s];
 }
 
 void countPieces() {
     std::memset(pieceCount, 0, sizeof pieceCount);
     for (int s = 1; s <= 50; ++s)
         if (board[s] <= BlackKing) ++pieceCount[board[s]];
+    syncPieceSets();
 }
 
 void setStartPosition() {

@@ -22,6 +22,11 @@ constexpr int manValue = 200;
 
 // The working position: element 0 always holds OffBoard, 1..50 the piece codes.
 extern std::uint8_t board[51];
+// Square sets of each kind of piece, kept beside `board` for the move generator: pieceSets[c - 1]
+// holds the squares of piece code c (1..4), square s on bit squareBitIndex(s). makeMove and the
+// saved state of the search keep them in step with the board; code that writes `board` directly
+// rebuilds them with countPieces (or syncPieceSets).
+extern std::uint64_t pieceSets[4];
 // Pieces by code: [1] white men, [2] white kings, [3] black men, [4] black kings ([0] empty squares).
 extern std::uint8_t pieceCount[5];
 
@@ -32,6 +37,23 @@ extern Side rootSide;   // the side the engine thinks for
 
 // Directions: 0 up-left, 1 up-right, 2 down-left, 3 down-right; the reverse of d is 3-d.
 constexpr int UpLeft = 0, UpRight = 1, DownLeft = 2, DownRight = 3;
+
+// One unused bit after every ten squares, so that a diagonal step is the same shift from every
+// square (up-left >> 6, up-right >> 5, down-left << 5, down-right << 6) and a step off the board
+// falls on an unused bit or off the word.
+constexpr int squareBitIndex(int s) { return s - 1 + (s - 1) / 10; }
+// The squares' bits on that layout; element 0 is no square and has none.
+struct SquareBitTable {
+    std::uint64_t v[51]{};
+};
+constexpr SquareBitTable makeSquareBits() {
+    SquareBitTable t{};
+    for (int s = 1; s <= 50; ++s) t.v[s] = std::uint64_t(1) << squareBitIndex(s);
+    return t;
+}
+inline constexpr SquareBitTable squareBits = makeSquareBits();
+// Every square's bit.
+constexpr std::uint64_t allSquareBits = 0x3FFull | 0x3FFull << 11 | 0x3FFull << 22 | 0x3FFull << 33 | 0x3FFull << 44;
 
 namespace boardgeometry {
 constexpr int rowOf(int s) { return (s - 1) / 5; }
@@ -115,7 +137,9 @@ constexpr int mirrorSquare(int s) { return 51 - s; }
 
 // Empties the board (element 0 = OffBoard) and clears the counts.
 void clearBoard();
-// Recomputes `pieceCount` from `board` ([0] receives the empty squares).
+// Recomputes `pieceCount` from `board` ([0] receives the empty squares), and `pieceSets`.
 void countPieces();
+// Recomputes `pieceSets` from `board`.
+void syncPieceSets();
 // Black men on 1..20, white men on 31..50.
 void setStartPosition();

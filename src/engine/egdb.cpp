@@ -106,6 +106,8 @@ void setEndgameTablesAvailable(bool value) {
     for (bool& a : available) a = value;
 }
 
+void setEndgameTableAvailable(EndgameTable t, bool value) { available[int(t)] = value; }
+
 void loadEndgameDatabases() {
     for (int t = 0; t < endgameTableCount; ++t) {
         const EndgameTableInfo& info = endgameTableInfo[t];

@@ -65,6 +65,7 @@ void loadEndgameDatabases();
 bool endgameTableAvailable(EndgameTable t);
 // For tests and tools: marks every table available or not without reading files.
 void setEndgameTablesAvailable(bool available);
+void setEndgameTableAvailable(EndgameTable t, bool available);
 
 // The table of a material (the side to move's pieces first), if there is one.
 std::optional<EndgameTable> endgameTableFor(EndgameMaterial m);

@@ -74,43 +74,61 @@ constexpr evalview::SquareSet interiorSquares = makeInteriorSquares();
 #define SOLVAGEN_INLINE inline
 #endif
 
-// The counts of the term: by bit arithmetic on any processor, or by the popcnt instruction where
-// the processor has one (the same numbers; the baseline target has no such instruction).
+// The term works on both views at once, White's in lane 0 and Black's in lane 1: each count is
+// lane 0's less lane 1's, which is White's half less Black's. The counts by bit arithmetic on any
+// processor, or by the popcnt instruction where the processor has one (the same numbers; the
+// baseline target has no such instruction).
+using evalview::Lanes;
 struct PortableCount {
-    using Weighted = evalview::WeightedCount;
-    static SOLVAGEN_INLINE int of(evalview::SquareSet x) { return evalview::count(x); }
+    class Weighted {
+    public:
+        SOLVAGEN_INLINE void add(Lanes x, int weight) {
+            white_.add(x[0], weight);
+            black_.add(x[1], weight);
+        }
+        SOLVAGEN_INLINE int total() const { return white_.total() - black_.total(); }
+
+    private:
+        evalview::WeightedCount white_, black_;
+    };
+    static SOLVAGEN_INLINE int of(Lanes x) { return evalview::count(x[0]) - evalview::count(x[1]); }
 };
 struct InstructionCount {
     class Weighted {
     public:
-        SOLVAGEN_INLINE void add(evalview::SquareSet x, int weight) { sum_ += weight * __builtin_popcountll(x); }
+        SOLVAGEN_INLINE void add(Lanes x, int weight) { sum_ += weight * of(x); }
         SOLVAGEN_INLINE int total() const { return sum_; }
 
     private:
         int sum_ = 0;
     };
-    static SOLVAGEN_INLINE int of(evalview::SquareSet x) { return __builtin_popcountll(x); }
+    static SOLVAGEN_INLINE int of(Lanes x) { return __builtin_popcountll(x[0]) - __builtin_popcountll(x[1]); }
 };
 
-// Inlined into its callers so that the instruction variant is compiled for the popcnt target.
-template <bool M, typename Count>
-SOLVAGEN_INLINE int manStructureHalf() {
+SOLVAGEN_INLINE bool any(Lanes x) { return (x[0] | x[1]) != 0; }
+
+// White's half less Black's. Inlined into its callers so that the instruction variant is compiled
+// for the popcnt target.
+template <typename Count>
+SOLVAGEN_INLINE int manStructureHalves() {
     using namespace evalview;
-    const Sets& v = boardSets[M];
+    const Lanes own = {boardSets[0].own, boardSets[1].own};
+    const Lanes opp = {boardSets[0].opp, boardSets[1].opp};
+    const Lanes empty = {boardSets[0].empty, boardSets[1].empty};
     // Every rule is a test on the neighbours of each man, made here for all the men at once on
-    // the sets of squares whose neighbour in a direction holds what the rule asks.
+    // the sets of squares whose neighbour in a direction holds what the rule asks. Every amount
+    // counts men of `men`: a view without any adds nothing.
     constexpr SquareSet subjects = interiorSquares & range(11, 49);
-    const SquareSet men = v.own & subjects;
-    if (men == 0) return 0;
-    const SquareSet empty = v.empty, opp = v.opp;
-    const SquareSet eUL = towards<UpLeft>(empty), eUR = towards<UpRight>(empty);
-    const SquareSet eDL = towards<DownLeft>(empty), eDR = towards<DownRight>(empty);
+    const Lanes men = own & subjects;
+    if (!any(men)) return 0;
+    const Lanes eUL = towards<UpLeft>(empty), eUR = towards<UpRight>(empty);
+    const Lanes eDL = towards<DownLeft>(empty), eDR = towards<DownRight>(empty);
     // The common amounts, by weight (each side's weights add up to 14).
     typename Count::Weighted loss, gain;
     int n = 0;
 
     // Backing: a man without men behind it can be attacked from the back.
-    const SquareSet openDL = men & eDL, openDR = men & eDR, openBoth = openDL & eDR;
+    const Lanes openDL = men & eDL, openDR = men & eDR, openBoth = openDL & eDR;
     loss.add(openDL, 2);
     loss.add(openDR, 2);
     loss.add(openBoth, 4);
@@ -118,45 +136,84 @@ SOLVAGEN_INLINE int manStructureHalf() {
     loss.add(openDR & towards<DownRight>(eDR), 3);
 
     // Hanging formation: a man carrying two men ahead of it with nothing behind.
-    if (const SquareSet carrying = openBoth & range(16, 50) & towards<UpLeft>(v.own) & towards<UpRight>(v.own)) {
+    const Lanes carrying = openBoth & range(16, 50) & towards<UpLeft>(own) & towards<UpRight>(own);
+    if (any(carrying)) {
         constexpr SquareSet hasUL2 = towards<UpLeft>(towards<UpLeft>(allSquares));
         constexpr SquareSet hasUR2 = towards<UpRight>(towards<UpRight>(allSquares));
-        const SquareSet hanging = carrying & (~hasUL2 | towards<UpLeft>(eUL)) & (~hasUR2 | towards<UpRight>(eUR)) &
-                                  twoRowsBehind(empty);
-        if (hanging) {
+        const Lanes hanging = carrying & (~hasUL2 | towards<UpLeft>(eUL)) & (~hasUR2 | towards<UpRight>(eUR)) &
+                              twoRowsBehind(empty);
+        if (any(hanging)) {
             n -= (gamePhase == 3 ? 36 : 18) * Count::of(hanging);
-            const SquareSet oppAhead = twoRowsBehind(opp);
+            const Lanes oppAhead = twoRowsBehind(opp);
             n -= 15 * Count::of(hanging & towards<UpLeft>(oppAhead) & towards<UpRight>(oppAhead));
         }
     }
 
     // Threats: a black man that can jump it at once; free squares ahead.
-    const SquareSet bUL = towards<UpLeft>(opp), bUR = towards<UpRight>(opp);
-    const SquareSet bDL = towards<DownLeft>(opp), bDR = towards<DownRight>(opp);
+    const Lanes bUL = towards<UpLeft>(opp), bUR = towards<UpRight>(opp);
+    const Lanes bDL = towards<DownLeft>(opp), bDR = towards<DownRight>(opp);
     constexpr SquareSet not24 = ~bit(24);
-    const SquareSet freeUL = men & eUL & ~bDR, freeUR = men & eUR & ~bDL;
-    const SquareSet takenFromUL = (men & eUL & bDR) | (men & bUL & not24 & eDR);
-    const SquareSet takenFromUR = (men & eUR & bDL) | (men & bUR & not24 & eDL);
-    if (takenFromUL | takenFromUR) n -= 50 * (Count::of(takenFromUL) + Count::of(takenFromUR));
+    const Lanes freeUL = men & eUL & ~bDR, freeUR = men & eUR & ~bDL;
+    const Lanes takenFromUL = (men & eUL & bDR) | (men & bUL & not24 & eDR);
+    const Lanes takenFromUR = (men & eUR & bDL) | (men & bUR & not24 & eDL);
+    if (any(takenFromUL | takenFromUR)) n -= 50 * (Count::of(takenFromUL) + Count::of(takenFromUR));
     // UR neither empty nor a black man that threatens, nothing free on UL, both back squares empty.
-    const SquareSet bare = openBoth & range(1, 34) & ~eUR & ~(bUR & not24) & ~freeUL;
-    if (bare) n -= 10 * Count::of(bare);
+    const Lanes bare = openBoth & range(1, 34) & ~eUR & ~(bUR & not24) & ~freeUL;
+    if (any(bare)) n -= 10 * Count::of(bare);
     gain.add(freeUL, 2);
     gain.add(freeUR, 2);
 
     // Open front: both squares ahead free; a black man two rows ahead can come to attack.
-    if (const SquareSet front = freeUL & freeUR & range(16, 34)) {
-        const SquareSet bUL2 = towards<UpLeft>(bUL), bUR2 = towards<UpRight>(bUR);
+    const Lanes front = freeUL & freeUR & range(16, 34);
+    if (any(front)) {
+        const Lanes bUL2 = towards<UpLeft>(bUL), bUR2 = towards<UpRight>(bUR);
         gain.add(front & ~bUL2, 5);
         gain.add(front & ~bUR2, 5);
-        const SquareSet attacked = front & (bUL2 | bUR2) & twoRowsBehind(opp) & eDL & eDR;
-        if (attacked) n -= 5 * Count::of(attacked) + 15 * Count::of(attacked & bUL2 & bUR2);
+        const Lanes attacked = front & (bUL2 | bUR2) & twoRowsBehind(opp) & eDL & eDR;
+        if (any(attacked)) n -= 5 * Count::of(attacked) + 15 * Count::of(attacked & bUL2 & bUR2);
     }
     return n + gain.total() - loss.total();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Breakthrough: the men of one colour that run to promotion, as a gain for that colour.
+
+// A man on S (7, 8 or 9: one pattern a square apart) on the row before promotion.
+template <bool M, int S>
+SOLVAGEN_INLINE int manBeforePromotion(bool otm) {
+    using V = View<M>;
+    if (!V::W(S)) return 0;
+    if (V::allE(S - 6, S - 5)) return (otm || (!V::B(S + 4) && !V::B(S + 5))) ? 75 : 0;
+    if (V::e(S - 5) && V::o(S - 6) && V::o(S + 5) && !V::B(S + 4)) return (V::o(S + 11) ? 35 : 0) + (otm ? 40 : 0);
+    if (V::e(S - 6) && V::o(S - 5) && V::o(S + 4) && !V::B(S + 5)) return (V::o(S + 10) ? 35 : 0) + (otm ? 40 : 0);
+    return 0;
+}
+
+// A man on S (12 or 13: one pattern a square apart) two rows from promotion. blackPieces as in
+// runningMen.
+template <bool M, int S>
+SOLVAGEN_INLINE int manTwoRowsBack(bool otm, evalview::SquareSet blackPieces) {
+    using V = View<M>;
+    if (!V::W(S)) return 0;
+    const bool ptm = !otm;
+    auto bp = [blackPieces](int s) { return ((blackPieces >> s) & 1) != 0; };
+    if (V::anyO(S - 5, S - 4, S - 10) || (ptm && (bp(S + 5) || bp(S + 6)))) {
+        if (V::e(S - 5) && V::o(S - 4) && V::o(S + 5) && V::o(S + 9)) {
+            if (V::anyO(S - 11, S - 10, S - 1)) return -25;
+            return (otm || (!bp(S - 6) && !bp(S + 6))) ? 25 : -25;
+        }
+        if (V::e(S - 4) && V::o(S - 5) && V::o(S + 6) && V::o(S + 11)) {
+            if (V::anyO(S - 10, S - 9, S + 1)) return -25;
+            return (otm || (!bp(S - 3) && !bp(S + 5))) ? 25 : -25;
+        }
+        return 0;
+    }
+    if (V::anyO(S - 1, S - 11)) {
+        if (V::allE(S + 1, S - 9)) return (ptm && V::anyO(S - 3, S + 5, S + 6)) ? 40 : 60;
+        return 20;
+    }
+    return (ptm && V::anyO(S - 6, S + 5, S + 6)) ? 40 : 60;
+}
 
 // The rules of the men on 6 to 25, one man each.
 template <bool M>
@@ -171,39 +228,7 @@ int runningMen(bool ownToMove) {
 
     // Men on the row before promotion.
     if (V::W(6) && V::e(1)) e += 75;
-    if (V::W(7)) {
-        if (V::allE(1, 2)) {
-            if (otm || (!V::B(11) && !V::B(12))) e += 75;
-        } else if (V::e(2) && V::o(1) && V::o(12) && !V::B(11)) {
-            if (V::o(18)) e += 35;
-            if (otm) e += 40;
-        } else if (V::e(1) && V::o(2) && V::o(11) && !V::B(12)) {
-            if (V::o(17)) e += 35;
-            if (otm) e += 40;
-        }
-    }
-    if (V::W(8)) {
-        if (V::allE(2, 3)) {
-            if (otm || (!V::B(12) && !V::B(13))) e += 75;
-        } else if (V::e(3) && V::o(2) && V::o(13) && !V::B(12)) {
-            if (V::o(19)) e += 35;
-            if (otm) e += 40;
-        } else if (V::e(2) && V::o(3) && V::o(12) && !V::B(13)) {
-            if (V::o(18)) e += 35;
-            if (otm) e += 40;
-        }
-    }
-    if (V::W(9)) {
-        if (V::allE(3, 4)) {
-            if (otm || (!V::B(13) && !V::B(14))) e += 75;
-        } else if (V::e(4) && V::o(3) && V::o(14) && !V::B(13)) {
-            if (V::o(20)) e += 35;
-            if (otm) e += 40;
-        } else if (V::e(3) && V::o(4) && V::o(13) && !V::B(14)) {
-            if (V::o(19)) e += 35;
-            if (otm) e += 40;
-        }
-    }
+    e += manBeforePromotion<M, 7>(otm) + manBeforePromotion<M, 8>(otm) + manBeforePromotion<M, 9>(otm);
     if (V::W(10)) {
         if (V::allE(4, 5)) {
             if (otm || (!V::B(14) && !V::B(15))) e += 75;
@@ -230,50 +255,7 @@ int runningMen(bool ownToMove) {
             e += (otm || !bp(12)) ? 60 : 35;
         }
     }
-    if (V::W(12)) {
-        if (V::anyO(7, 8, 2) || (ptm && (bp(17) || bp(18)))) {
-            if (V::e(7) && V::o(8) && V::o(17) && V::o(21)) {
-                if (V::anyO(1, 2, 11))
-                    e -= 25;
-                else
-                    e += (otm || (!bp(6) && !bp(18))) ? 25 : -25;
-            } else if (V::e(8) && V::o(7) && V::o(18) && V::o(23)) {
-                if (V::anyO(2, 3, 13))
-                    e -= 25;
-                else
-                    e += (otm || (!bp(9) && !bp(17))) ? 25 : -25;
-            }
-        } else if (V::anyO(11, 1)) {
-            if (V::allE(13, 3))
-                e += (ptm && V::anyO(9, 17, 18)) ? 40 : 60;
-            else
-                e += 20;
-        } else {
-            e += (ptm && V::anyO(6, 17, 18)) ? 40 : 60;
-        }
-    }
-    if (V::W(13)) {
-        if (V::anyO(8, 9, 3) || (ptm && (bp(18) || bp(19)))) {
-            if (V::e(8) && V::o(9) && V::o(18) && V::o(22)) {
-                if (V::anyO(2, 3, 12))
-                    e -= 25;
-                else
-                    e += (otm || (!bp(7) && !bp(19))) ? 25 : -25;
-            } else if (V::e(9) && V::o(8) && V::o(19) && V::o(24)) {
-                if (V::anyO(3, 4, 14))
-                    e -= 25;
-                else
-                    e += (otm || (!bp(10) && !bp(18))) ? 25 : -25;
-            }
-        } else if (V::anyO(12, 2)) {
-            if (V::allE(14, 4))
-                e += (ptm && V::anyO(10, 18, 19)) ? 40 : 60;
-            else
-                e += 20;
-        } else {
-            e += (ptm && V::anyO(7, 18, 19)) ? 40 : 60;
-        }
-    }
+    e += manTwoRowsBack<M, 12>(otm, blackPieces) + manTwoRowsBack<M, 13>(otm, blackPieces);
     if (V::W(14)) {
         if (V::anyO(9, 10, 4)) {
             if (V::e(9) && V::o(10) && V::o(19) && V::o(23)) {
@@ -442,13 +424,11 @@ namespace evalterms {
 
 namespace {
 
-int manStructurePortableHalves() {
-    return manStructureHalf<false, PortableCount>() - manStructureHalf<true, PortableCount>();
-}
+int manStructurePortableHalves() { return manStructureHalves<PortableCount>(); }
 
 #if defined(SOLVAGEN_POPCNT_CLONE)
 __attribute__((target("popcnt"))) int manStructureInstructionHalves() {
-    return manStructureHalf<false, InstructionCount>() - manStructureHalf<true, InstructionCount>();
+    return manStructureHalves<InstructionCount>();
 }
 const bool cpuHasPopcnt = (__builtin_cpu_init(), __builtin_cpu_supports("popcnt") != 0);
 #endif

@@ -97,8 +97,9 @@ constexpr NeighbourShift makeShift(int d) {
 }
 inline constexpr NeighbourShift shifts[4] = {makeShift(0), makeShift(1), makeShift(2), makeShift(3)};
 
-template <int D>
-constexpr SquareSet towards(SquareSet x) {
+// T is a SquareSet, or a vector of them (Lanes) shifted lane by lane.
+template <int D, typename T>
+constexpr T towards(T x) {
     constexpr NeighbourShift n = shifts[D];
     if constexpr (D <= UpRight)
         return ((x << -n.near) & n.nearAt) | ((x << -n.far) & n.farAt);
@@ -106,7 +107,11 @@ constexpr SquareSet towards(SquareSet x) {
         return ((x >> n.near) & n.nearAt) | ((x >> n.far) & n.farAt);
 }
 // The squares whose square two rows straight ahead (s-10) lies in x.
-constexpr SquareSet twoRowsBehind(SquareSet x) { return (x << 10) & allSquares; }
+template <typename T>
+constexpr T twoRowsBehind(T x) { return (x << 10) & allSquares; }
+
+// Two square sets worked on at once, lane 0 and lane 1 (both views of the board in one register).
+using Lanes = SquareSet __attribute__((vector_size(16)));
 
 constexpr bool shiftsMatchTheNeighbourTable() {
     for (int s = 1; s <= 50; ++s) {

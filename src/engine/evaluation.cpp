@@ -121,16 +121,17 @@ std::int16_t evaluateWith(Side side, int alpha, int beta, EvaluationTerms* terms
     // The man just moved stands next to an enemy man with the square behind it free: the enemy
     // may capture at once, which the search at this leaf did not look at.
     if (currentPly > 2 && madeMoveTo >= 1 && madeMoveTo <= squareCount) {
-        const int s = madeMoveTo;
+        const int s = madeMoveTo, piece = board[s];
+        // The four directions tested without a branch each: which one holds is unpredictable.
+        int exposed = 0;
+#pragma GCC unroll 4
         for (int dir = 0; dir < 4; ++dir) {
             const int n = neighbours[dir][s], m = neighbours[3 - dir][s];
-            if (board[n] == Empty && std::abs(board[s] - board[m]) == 2) {
-                const int lastMove = oddPly ? -100 : 100;
-                d += lastMove;
-                if constexpr (Traced) terms->lastMove = lastMove;
-                break;
-            }
+            exposed |= int(board[n] == Empty) & int(std::abs(piece - board[m]) == 2);
         }
+        const int lastMove = exposed ? (oddPly ? -100 : 100) : 0;
+        d += lastMove;
+        if constexpr (Traced) terms->lastMove = lastMove;
     }
     d = clampTo(d, 170);
 

@@ -1,5 +1,6 @@
 #include "engine/hashtable.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,10 +17,9 @@ std::uint32_t hashKeys[2];
 std::int16_t hashUnits = 100;
 HashEntry* hashTable = nullptr;
 std::uint64_t hashEntryCount = 0;
+std::uint64_t hashSlotMultiplier = 0;
 
 namespace {
-
-constexpr int keyFileBytes = 2 * hashKeyCount * 4;
 
 // The block for `units` holds its entries (checked for every size of the menu by the tests).
 HashEntry* allocateTable(int units, std::uint64_t& entries) {
@@ -31,19 +31,26 @@ HashEntry* allocateTable(int units, std::uint64_t& entries) {
     return table;
 }
 
+void setEntryCount(std::uint64_t entries) {
+    hashEntryCount = entries;
+    hashSlotMultiplier = entries == 0 ? 0 : ~std::uint64_t(0) / entries + 1;
+}
+
 inline bool isDecided(int type) { return type >= 100; }
 inline bool isExact(int type) { return type == 1 || type == 2 || type == 51 || type == 52; }
 inline bool isBound(int type) { return type != 0 && type < 100 && !isExact(type); }
 
 }  // namespace
 
-bool loadHashKeys(const char* path) {
+KeyFile readHashKeys(const char* path) {
     std::FILE* f = std::fopen(path, "rb");
-    if (!f) return false;
+    if (!f) return errno == ENOENT ? KeyFile::Missing : KeyFile::Unreadable;
     unsigned char bytes[keyFileBytes];
     const std::size_t got = std::fread(bytes, 1, sizeof bytes, f);
+    const bool failed = std::ferror(f) != 0;
     std::fclose(f);
-    if (got != sizeof bytes) return false;
+    if (failed) return KeyFile::Unreadable;  // a folder, for one
+    if (got != sizeof bytes) return KeyFile::Short;
     for (int t = 0; t < 2; ++t)
         for (int i = 0; i < hashKeyCount; ++i) {
             const unsigned char* b = bytes + 4 * (t * hashKeyCount + i);
@@ -51,18 +58,26 @@ bool loadHashKeys(const char* path) {
                                   std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24;
         }
     std::memcpy(learnKeyTable, hashKeyTables[0], sizeof learnKeyTable);
-    return true;
+    return KeyFile::Read;
+}
+
+bool loadHashKeys(const char* path) { return readHashKeys(path) == KeyFile::Read; }
+
+KeyFile allocEngineTablesReadingKeys() {
+    delete[] hashTable;
+    hashUnits = 100;
+    std::uint64_t entries = 0;
+    hashTable = allocateTable(hashUnits, entries);
+    if (!hashTable) fatalError("Erreur allocation Hash tables");
+    setEntryCount(entries);
+    return readHashKeys(engineFilePath("hashkey51.dat").string().c_str());
 }
 
 void allocEngineTables() {
-    delete[] hashTable;
-    hashUnits = 100;
-    hashTable = allocateTable(hashUnits, hashEntryCount);
-    if (!hashTable) fatalError("Erreur allocation Hash tables");
-    const std::string path = engineFilePath("hashkey51.dat").string();
-    if (!loadHashKeys(path.c_str())) {
+    if (allocEngineTablesReadingKeys() != KeyFile::Read) {
         // Nothing can work without the keys.
-        std::fprintf(stderr, "Cannot read the position keys %s (2040 bytes expected)\n", path.c_str());
+        std::fprintf(stderr, "Cannot read the position keys %s (2040 bytes expected)\n",
+                     engineFilePath("hashkey51.dat").string().c_str());
         std::exit(1);
     }
 }
@@ -70,7 +85,7 @@ void allocEngineTables() {
 void freeEngineTables() {
     delete[] hashTable;
     hashTable = nullptr;
-    hashEntryCount = 0;
+    setEntryCount(0);
 }
 
 void clearHashTable() {
@@ -83,7 +98,7 @@ bool setHashTableSize(int units) {
     if (!table) return false;
     delete[] hashTable;
     hashTable = table;
-    hashEntryCount = entries;
+    setEntryCount(entries);
     hashUnits = std::int16_t(units);
     // Index keys below N spread the positions over the whole new table.
     for (int s = 0; s <= 50; ++s)
@@ -109,11 +124,7 @@ void computeHashKeys() {
 }
 
 namespace {
-// The slot of the position. Every size of the menu has fewer than 2^32 entries, so a 32-bit
-// division gives the same slot as a 64-bit one at a fraction of its cost.
-inline HashEntry& slotOfPosition() {
-    return hashTable[std::uint32_t(hashKeys[0]) % std::uint32_t(hashEntryCount)];
-}
+inline HashEntry& slotOfPosition() { return hashTable[hashSlotIndex(hashKeys[0])]; }
 }  // namespace
 
 void storeHashEntry(std::int16_t score, int ply, int type, int from, int to) {

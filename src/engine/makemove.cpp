@@ -20,74 +20,113 @@ namespace {
 // Man tables are laid out from Black's side: a white man on s is looked up at 51-s.
 inline int manIndex(std::uint8_t code, int s) { return code == WhiteMan ? 51 - s : s; }
 
-inline void toggleKeys(std::uint8_t code, int s) {
-    const int k = code * 50 + s;
-    hashKeys[0] ^= hashKeyTables[0][k];
-    hashKeys[1] ^= hashKeyTables[1][k];
-    learnIndexKey ^= learnKeyTable[k];
+// The three keys are read into locals and written back once: every store to the byte array
+// `board` could otherwise alias them and force reloads.
+struct Keys {
+    std::uint32_t index, lock, learn;
+    void toggle(std::uint8_t code, int s) {
+        const int k = code * 50 + s;
+        index ^= hashKeyTables[0][k];
+        lock ^= hashKeyTables[1][k];
+        learn ^= learnKeyTable[k];
+    }
+};
+
+// A man's plain move that does not promote, the common case, with nothing else to test. The word
+// stores come before the byte stores, which could alias them.
+inline void makeQuietManMove(int f, int t, std::uint8_t piece) {
+    const bool white = piece == WhiteMan;
+    const int mf = white ? 51 - f : f, mt = white ? 51 - t : t;
+    const int k = piece * 50;
+    hashKeys[0] ^= hashKeyTables[0][k + f] ^ hashKeyTables[0][k + t];
+    hashKeys[1] ^= hashKeyTables[1][k + f] ^ hashKeyTables[1][k + t];
+    learnIndexKey ^= learnKeyTable[k + f] ^ learnKeyTable[k + t];
+    pieceSets[piece - 1] ^= squareBits.v[f] ^ squareBits.v[t];
+    const bool own = (white ? White : Black) == rootSide;
+    const int sum = manSquareTable[mt] - manSquareTable[mf];
+    const int rows = squareRow[mt] - squareRow[mf];
+    positionalSum += own ? sum : -sum;
+    tempoSum += own ? rows : -rows;
+    const std::uint8_t keys = std::uint8_t(keySquare[mt] - keySquare[mf]);
+    const int zone = own ? 0 : 5;
+    const int zf = zone + squareZone[mf], zt = zone + squareZone[mt];
+    madeMoveTo = std::uint8_t(t);
+    --zoneCounts[zf];
+    ++zoneCounts[zt];
+    zoneCounts[own ? 10 : 11] += keys;
+    board[f] = Empty;
+    board[t] = piece;
+    board[0] = OffBoard;
 }
 
-}  // namespace
+// A king's plain move.
+inline void makeQuietKingMove(int f, int t, std::uint8_t piece) {
+    const int k = piece * 50;
+    hashKeys[0] ^= hashKeyTables[0][k + f] ^ hashKeyTables[0][k + t];
+    hashKeys[1] ^= hashKeyTables[1][k + f] ^ hashKeyTables[1][k + t];
+    learnIndexKey ^= learnKeyTable[k + f] ^ learnKeyTable[k + t];
+    pieceSets[(piece - 1) & 3] ^= squareBits.v[f] ^ squareBits.v[t];
+    const int sum = kingSquareTable[t] - kingSquareTable[f];
+    positionalSum += Side((piece - 1) >> 1) == rootSide ? sum : -sum;
+    madeMoveTo = std::uint8_t(t);
+    board[f] = Empty;
+    board[t] = piece;
+    board[0] = OffBoard;
+}
 
-void makeMove(int index) {
-    const Move& move = moveLists[currentPly][index];
-    const int f = move.from, t = move.to;
+// Every other move: captures and promotions.
+__attribute__((noinline)) void makeOtherMove(const Move& move) {
+    const int f = move.from, t = move.to, n = move.captureCount;
     const std::uint8_t piece = board[f];
-    const std::uint8_t ownMan = rootSide == White ? WhiteMan : BlackMan;
-    const std::uint8_t ownKing = ownMan + 1;
-    const std::uint8_t otherMan = rootSide == White ? BlackMan : WhiteMan;
+    // Codes 1, 2 are White's, 3, 4 Black's; odd codes are men.
+    const bool own = Side((piece - 1) >> 1) == rootSide;
+    const bool man = piece & 1;
+    Keys keys{hashKeys[0], hashKeys[1], learnIndexKey};
+    std::int32_t positional = positionalSum, tempo = tempoSum, material = materialBalance;
 
-    toggleKeys(piece, f);
-
-    if (piece == ownMan || piece == otherMan) {
+    keys.toggle(piece, f);
+    // A promoting man's bit on t moves to the king set below. The masks keep the index in range
+    // whatever the board holds.
+    const std::uint64_t toBit = squareBits.v[t];
+    pieceSets[(piece - 1) & 3] ^= squareBits.v[f] ^ toBit;  // nothing when a capture ends where it began
+    if (man) {
         const int mf = manIndex(piece, f), mt = manIndex(piece, t);
         const int sum = manSquareTable[mt] - manSquareTable[mf];
         const int rows = squareRow[mt] - squareRow[mf];
-        const int zone = piece == ownMan ? 0 : 5;
+        const int zone = own ? 0 : 5;
         --zoneCounts[zone + squareZone[mf]];
         ++zoneCounts[zone + squareZone[mt]];
-        if (piece == ownMan) {
-            positionalSum += sum;
-            tempoSum += rows;
-            zoneCounts[10] += std::uint8_t(keySquare[mt] - keySquare[mf]);
-        } else {
-            positionalSum -= sum;
-            tempoSum -= rows;
-            zoneCounts[11] += std::uint8_t(keySquare[mt] - keySquare[mf]);
-        }
-    } else if (piece == ownKing) {
-        positionalSum += kingSquareTable[t] - kingSquareTable[f];
+        zoneCounts[own ? 10 : 11] += std::uint8_t(keySquare[mt] - keySquare[mf]);
+        positional += own ? sum : -sum;
+        tempo += own ? rows : -rows;
     } else {
-        positionalSum -= kingSquareTable[t] - kingSquareTable[f];
+        const int sum = kingSquareTable[t] - kingSquareTable[f];
+        positional += own ? sum : -sum;
     }
     board[f] = Empty;
 
-    for (int i = 0; i < move.captureCount; ++i) {
+    // Every captured piece belongs to the opponent of the mover.
+    for (int i = 0; i < n; ++i) {
         const int c = move.captured[i];
         const std::uint8_t q = board[c];
-        toggleKeys(q, c);
-        if (q == ownMan) {
+        keys.toggle(q, c);
+        int value, weight;
+        if (q & 1) {
             const int mc = manIndex(q, c);
-            positionalSum -= manSquareTable[mc];
-            tempoSum -= squareRow[mc];
-            --zoneCounts[squareZone[mc]];
-            zoneCounts[10] -= keySquare[mc];
-            materialBalance -= 1;
-        } else if (q == otherMan) {
-            const int mc = manIndex(q, c);
-            positionalSum += manSquareTable[mc];
-            tempoSum += squareRow[mc];
-            --zoneCounts[5 + squareZone[mc]];
-            zoneCounts[11] -= keySquare[mc];
-            materialBalance += 1;
-        } else if (q == ownKing) {
-            positionalSum -= kingSquareTable[c];
-            materialBalance -= 3;
+            value = manSquareTable[mc];
+            weight = 1;
+            const int rows = squareRow[mc];
+            tempo += own ? rows : -rows;
+            --zoneCounts[(own ? 5 : 0) + squareZone[mc]];
+            zoneCounts[own ? 11 : 10] -= keySquare[mc];
         } else {
-            positionalSum += kingSquareTable[c];
-            materialBalance += 3;
+            value = kingSquareTable[c];
+            weight = 3;
         }
+        positional += own ? value : -value;
+        material += own ? weight : -weight;
         --pieceCount[q];
+        pieceSets[(q - 1) & 3] ^= squareBits.v[c];
         board[c] = Empty;
     }
 
@@ -98,36 +137,63 @@ void makeMove(int index) {
         const std::uint8_t king = piece + 1;
         --pieceCount[piece];
         // The ranges belong to the promoting colour, whatever the root side.
-        const bool balanced = piece == WhiteMan ? (materialBalance >= 0 && materialBalance <= 4)
-                                                : (materialBalance >= -4 && materialBalance <= 0);
+        const bool balanced =
+            piece == WhiteMan ? (material >= 0 && material <= 4) : (material >= -4 && material <= 0);
         if (pieceCount[king] == 0 && balanced &&
             currentPly - capturePlies[currentPly] - rootReduction > searchDepth - 2)
             promotionExtension = 2;
         const int mt = manIndex(piece, t);
-        if (piece == ownMan) {
-            positionalSum += kingSquareTable[t] - manSquareTable[mt];
-            tempoSum -= squareRow[mt];
+        if (own) {
+            positional += kingSquareTable[t] - manSquareTable[mt];
+            tempo -= squareRow[mt];
             --zoneCounts[squareZone[mt]];
             zoneCounts[10] -= keySquare[mt];
-            materialBalance += 2;
+            material += 2;
         } else {
-            positionalSum += manSquareTable[mt] - kingSquareTable[t];
-            tempoSum += squareRow[mt];
+            positional += manSquareTable[mt] - kingSquareTable[t];
+            tempo += squareRow[mt];
             --zoneCounts[5 + squareZone[mt]];
             zoneCounts[11] -= keySquare[mt];
-            materialBalance -= 2;
+            material -= 2;
         }
         board[t] = king;
         ++pieceCount[king];
+        pieceSets[piece - 1] ^= toBit;
+        pieceSets[king - 1] ^= toBit;
+        keys.toggle(king, t);
+    } else {
+        keys.toggle(piece, t);
     }
 
-    toggleKeys(board[t], t);
+    positionalSum = positional;
+    tempoSum = tempo;
+    materialBalance = material;
+    hashKeys[0] = keys.index;
+    hashKeys[1] = keys.lock;
+    learnIndexKey = keys.learn;
     madeMoveTo = std::uint8_t(t);
+}
+
+}  // namespace
+
+void makeMove(int index) {
+    const Move& move = moveLists[currentPly][index];
+    const int f = move.from, t = move.to;
+    const std::uint8_t piece = board[f];
+    if (move.captureCount != 0)
+        makeOtherMove(move);
+    else if (!(piece & 1))
+        makeQuietKingMove(f, t, piece);
+    else if (piece == WhiteMan ? t > 5 : t < 46)
+        makeQuietManMove(f, t, piece);
+    else
+        makeOtherMove(move);
 }
 
 void saveState(SavedState& saved) {
     std::memcpy(saved.board, board, sizeof board);
     std::memcpy(saved.pieceCount, pieceCount, sizeof pieceCount);
+    std::memcpy(saved.pieceSets, pieceSets, sizeof pieceSets);
     std::memcpy(saved.zoneCounts, zoneCounts, sizeof zoneCounts);
     saved.positionalSum = positionalSum;
     saved.tempoSum = tempoSum;
@@ -141,6 +207,7 @@ void saveState(SavedState& saved) {
 void restoreState(const SavedState& saved) {
     std::memcpy(board, saved.board, sizeof board);
     std::memcpy(pieceCount, saved.pieceCount, sizeof pieceCount);
+    std::memcpy(pieceSets, saved.pieceSets, sizeof pieceSets);
     std::memcpy(zoneCounts, saved.zoneCounts, sizeof zoneCounts);
     positionalSum = saved.positionalSum;
     tempoSum = saved.tempoSum;

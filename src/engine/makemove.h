@@ -20,6 +20,7 @@ void makeMove(int index);
 struct SavedState {
     std::uint8_t board[51];
     std::uint8_t pieceCount[5];
+    std::uint64_t pieceSets[4];
     std::uint8_t zoneCounts[12];
     std::int32_t positionalSum;
     std::int32_t tempoSum;

@@ -158,10 +158,8 @@ void findKingCaptures(int square, int arrival, int level) {
 
 namespace {
 
-// Square sets on a 64-bit word with one unused bit after every ten squares: square s sits on bit
-// s - 1 + (s - 1) / 10, so the four diagonal steps are the same shift from every square (up-left
-// >> 6, up-right >> 5, down-left << 5, down-right << 6) and a step off the board falls on an
-// unused bit or off the word. Sets are built from `board` on each call; the board stays the model.
+// Square sets on the layout of `pieceSets` (board.h). collectMoves builds them from `board` on each
+// call; generateMoves, countMoves and hasCapture take the kept `pieceSets`.
 constexpr std::uint64_t rowPairBits = 0x3FF;
 
 struct SquareSets {
@@ -176,12 +174,34 @@ struct BitSquareTable {
 };
 constexpr BitSquareTable makeBitSquares() {
     BitSquareTable t{};
-    for (int s = 1; s <= 50; ++s) t.v[s - 1 + (s - 1) / 10] = std::uint8_t(s);
+    for (int s = 1; s <= 50; ++s) t.v[squareBitIndex(s)] = std::uint8_t(s);
     return t;
 }
 constexpr BitSquareTable bitSquares = makeBitSquares();
 
-inline int bitOf(int s) { return s - 1 + (s - 1) / 10; }
+// The bit distance of one step in each direction.
+constexpr int steps[4] = {-6, -5, 5, 6};
+
+// rays.bits[d][b]: the squares beyond bit b in direction d up to the edge; rays.length[d][b] their
+// number. Rays toward 1..5 run down the bits, so their nearest square is the highest bit.
+struct RayTable {
+    std::uint64_t bits[4][64]{};
+    std::uint8_t length[4][64]{};
+};
+constexpr RayTable makeRays() {
+    RayTable t{};
+    for (int s = 1; s <= 50; ++s)
+        for (int d = 0; d < 4; ++d)
+            for (int n = neighbours[d][s]; n != 0; n = neighbours[d][n]) {
+                t.bits[d][squareBitIndex(s)] |= squareBits.v[n];
+                ++t.length[d][squareBitIndex(s)];
+            }
+    return t;
+}
+constexpr RayTable rays = makeRays();
+
+// The nearest square of a non-empty set on a ray in direction d.
+inline int nearestOnRay(int d, std::uint64_t set) { return d < 2 ? 63 - __builtin_clzll(set) : __builtin_ctzll(set); }
 
 #if defined(__SSE2__)
 // Five loads of one pair of rows each (the last read from 35 so that it stays inside the 51
@@ -204,9 +224,7 @@ __attribute__((always_inline)) inline SquareSets readSets(std::uint8_t man, std:
     scan(board + 31, 0, 33);
     scan(board + 35, 6, 44);
     static_assert(WhiteMan == 1 && WhiteKing == 2 && BlackMan == 3 && BlackKing == 4 && Empty == 0);
-    constexpr std::uint64_t onBoard = rowPairBits | rowPairBits << 11 | rowPairBits << 22 | rowPairBits << 33 |
-                                      rowPairBits << 44;
-    const std::uint64_t empty = onBoard & ~(p0 | p1 | p2);
+    const std::uint64_t empty = allSquareBits & ~(p0 | p1 | p2);
     const std::uint64_t whiteMen = p0 & ~p1, whiteKings = p1 & ~p0, blackMen = p0 & p1;
     if (man == WhiteMan) return {whiteMen, whiteKings, blackMen | p2, empty};
     return {blackMen, p2, whiteMen | whiteKings, empty};
@@ -216,7 +234,7 @@ inline SquareSets readSets(std::uint8_t man, std::uint8_t enemyMan) {
     SquareSets sets{0, 0, 0, 0};
     for (int s = 1; s <= 50; ++s) {
         const std::uint8_t code = board[s];
-        const std::uint64_t bit = std::uint64_t(1) << bitOf(s);
+        const std::uint64_t bit = squareBits.v[s];
         if (code == Empty) sets.empty |= bit;
         else if (code == man) sets.men |= bit;
         else if (code == man + 1) sets.kings |= bit;
@@ -226,14 +244,28 @@ inline SquareSets readSets(std::uint8_t man, std::uint8_t enemyMan) {
 }
 #endif
 
-// Men of the set that have a jump in some direction.
-inline std::uint64_t menThatCanJump(const SquareSets& s) {
-    const std::uint64_t e = s.empty, o = s.enemy;
-    return s.men & ((((e << 6) & o) << 6) | (((e << 5) & o) << 5) | (((e >> 5) & o) >> 5) |
-                    (((e >> 6) & o) >> 6));
+// The same sets from the kept `pieceSets`.
+inline SquareSets keptSets(Side side) {
+    const std::uint64_t wm = pieceSets[0], wk = pieceSets[1], bm = pieceSets[2], bk = pieceSets[3];
+    const std::uint64_t empty = allSquareBits & ~(wm | wk | bm | bk);
+    if (side == White) return {wm, wk, bm | bk, empty};
+    return {bm, bk, wm | wk, empty};
 }
 
-inline int countBits(std::uint64_t x) {
+// The squares from which a man would have a jump in some direction.
+inline std::uint64_t squaresWithAJump(std::uint64_t empty, std::uint64_t enemy) {
+    return (((empty << 6) & enemy) << 6) | (((empty << 5) & enemy) << 5) | (((empty >> 5) & enemy) >> 5) |
+           (((empty >> 6) & enemy) >> 6);
+}
+
+// Men of the set that have a jump in some direction.
+inline std::uint64_t menThatCanJump(const SquareSets& s) { return s.men & squaresWithAJump(s.empty, s.enemy); }
+
+// The popcount instruction is not in the base x86-64 set: countMoves is built both ways and
+// picks one on its first call.
+template <bool popcount>
+__attribute__((always_inline)) inline int countBits(std::uint64_t x) {
+    if constexpr (popcount) return __builtin_popcountll(x);
     x = x - ((x >> 1) & 0x5555555555555555ull);
     x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
     x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
@@ -267,26 +299,114 @@ inline void inScanOrder(Side side, std::uint64_t set, Visit&& visit) {
     }
 }
 
+// Routes of the longest captures found so far when only counting (see Record).
+int routeCount;
+
+// What a completed capture does: Collect lists it, Count only counts it (countMoves).
+enum class Record { Collect, Count };
+
+template <Record record>
+inline void recordCapture(int depth, int to) {
+    if (record == Record::Collect) {
+        if (maxCaptureCount < depth) moveCounts[currentPly] = 0;
+        maxCaptureCount = depth;
+        addMove(captureFrom, to, currentPly);
+    } else {
+        if (maxCaptureCount < depth) routeCount = 0;
+        maxCaptureCount = depth;
+        ++routeCount;
+    }
+}
+
+// The capture search of findManCaptures on the square sets: the same directions in the same
+// order, the continuation searched before a capture is recorded, but a jumped piece is taken out
+// of `enemy` instead of being marked on the board (it stays out of `empty`, so it still blocks),
+// and `empty` holds the man's own starting square from the start. Called only for a man that has
+// a jump; the continuation is looked for before the call, so that a single jump costs no call.
+template <Record record>
+void findManCapturesOnSets(int bit, int depth, std::uint64_t enemy, std::uint64_t empty) {
+    // The men that have a jump in each direction, as in menThatCanJump.
+    const std::uint64_t ways[4] = {((empty << 6) & enemy) << 6, ((empty << 5) & enemy) << 5,
+                                   ((empty >> 5) & enemy) >> 5, ((empty >> 6) & enemy) >> 6};
+    for (int d = 0; d < 4; ++d) {
+        if (!(ways[d] >> bit & 1)) continue;
+        const int jumpBit = bit + steps[d], landBit = jumpBit + steps[d];
+        capturePath[depth] = bitSquares.v[jumpBit];
+        const std::uint64_t rest = enemy & ~(std::uint64_t(1) << jumpBit);
+        if (depth < maxCaptures && (squaresWithAJump(empty, rest) >> landBit & 1))
+            findManCapturesOnSets<record>(landBit, depth + 1, rest, empty);
+        if (maxCaptureCount <= depth) recordCapture<record>(depth, bitSquares.v[landBit]);
+    }
+}
+
+// The capture search of findKingCaptures on the square sets, in the same order: directions 0 to
+// 3 without the way back, in the arrival direction only an adjacent piece, landing squares nearest
+// first, each searched on before the next. A jumped piece leaves `enemy` but stays out of `empty`.
+template <Record record>
+void findKingCapturesOnSets(int bit, int arrival, int level, std::uint64_t enemy, std::uint64_t empty) {
+    for (int d = 0; d < 4; ++d) {
+        if (arrival != noDirection && d == 3 - arrival) continue;
+        const std::uint64_t blockers = rays.bits[d][bit] & ~empty;
+        if (!blockers) continue;
+        const int step = steps[d];
+        const int jumpBit = nearestOnRay(d, blockers);
+        if (d == arrival && jumpBit != bit + step) continue;
+        if (!(enemy >> jumpBit & 1) || !rays.bits[d][jumpBit] || !(empty >> (jumpBit + step) & 1)) continue;
+        capturePath[level] = bitSquares.v[jumpBit];
+        const std::uint64_t rest = enemy & ~(std::uint64_t(1) << jumpBit);
+        for (int landBit = jumpBit + step;; landBit += step) {
+            capturePath[level + 1] = bitSquares.v[landBit];
+            if (level < maxCaptures) findKingCapturesOnSets<record>(landBit, d, level + 1, rest, empty);
+            if (!rays.bits[d][landBit] || !(empty >> (landBit + step) & 1)) break;
+        }
+    }
+    // A landing square from which the capture cannot go on, as long as no longer capture exists.
+    if (maxCaptureCount < level && capturePath[level] != 0) {
+        recordCapture<record>(level - 1, capturePath[level]);
+        capturePath[level] = 0;
+    }
+}
+
 // The capture search of the pieces of `from` in scan order; the board is as before afterwards.
-__attribute__((noinline)) void searchCapturesFrom(Side side, std::uint64_t from, std::uint64_t kings,
-                                                  std::uint8_t man) {
+template <Record record>
+__attribute__((noinline)) void searchCapturesFrom(Side side, std::uint64_t from, const SquareSets& sets) {
     inScanOrder(side, from, [&](int s, int b) {
         captureFrom = std::uint8_t(s);
-        if (kings >> b & 1) {
-            findKingCaptures(s, noDirection, 1);
-            board[s] = std::uint8_t(man + 1);
-        } else {
-            findManCaptures(s, 1);
-            board[s] = man;
-        }
+        const std::uint64_t empty = sets.empty | std::uint64_t(1) << b;
+        if (sets.kings >> b & 1)
+            findKingCapturesOnSets<record>(b, noDirection, 1, sets.enemy, empty);
+        else
+            findManCapturesOnSets<record>(b, 1, sets.enemy, empty);
     });
 }
 
-// Runs the capture search of every piece that may capture. Most positions have none: that test
-// stays in the caller.
-__attribute__((always_inline)) inline void findCaptures(Side side, const SquareSets& sets, std::uint8_t man) {
-    const std::uint64_t jumpers = menThatCanJump(sets);
-    if (jumpers | sets.kings) searchCapturesFrom(side, jumpers | sets.kings, sets.kings, man);
+// Whether the king on `bit` has a first jump: along one of its diagonals the first piece met is
+// the opponent's with the square behind it empty.
+inline bool kingCanCapture(int bit, const SquareSets& sets) {
+    for (int d = 0; d < 4; ++d) {
+        const std::uint64_t blockers = rays.bits[d][bit] & ~sets.empty;
+        if (!blockers) continue;
+        const int j = nearestOnRay(d, blockers);
+        if ((sets.enemy >> j & 1) && rays.bits[d][j] && (sets.empty >> (j + steps[d]) & 1)) return true;
+    }
+    return false;
+}
+
+// The kings of the side that have a capture; out of line, so that the men-only generation stays small.
+__attribute__((noinline)) std::uint64_t kingsThatCanCapture(const SquareSets& sets) {
+    std::uint64_t kings = 0;
+    for (std::uint64_t k = sets.kings; k; k &= k - 1)
+        if (kingCanCapture(__builtin_ctzll(k), sets)) kings |= k & -k;
+    return kings;
+}
+
+// Runs the capture search of every piece that has a capture (a piece without one adds nothing).
+// Most positions have none: that test stays in the caller.
+template <Record record = Record::Collect>
+__attribute__((always_inline)) inline void findCaptures(Side side, const SquareSets& sets) {
+    std::uint64_t pieces = menThatCanJump(sets);
+    if (sets.kings) pieces |= kingsThatCanCapture(sets);
+    if (pieces) searchCapturesFrom<record>(side, pieces, sets);
 }
 
 inline void startGeneration(Side side, std::uint8_t& man) {
@@ -298,14 +418,10 @@ inline void startGeneration(Side side, std::uint8_t& man) {
     opponentKing = opponentMan + 1;
 }
 
-}  // namespace
-
-int collectMoves(Side side) {
+// collectMoves on the given sets (startGeneration already done).
+__attribute__((always_inline)) inline int collectFrom(Side side, const SquareSets& sets) {
     const int ply = currentPly;
-    std::uint8_t man;
-    startGeneration(side, man);
-    const SquareSets sets = readSets(man, opponentMan);
-    findCaptures(side, sets, man);
+    findCaptures(side, sets);
     if (moveCounts[ply] > 0) return moveCounts[ply];
 
     Move* list = moveLists[ply];
@@ -360,48 +476,87 @@ int collectMoves(Side side) {
     return count;
 }
 
+}  // namespace
+
+int collectMoves(Side side) {
+    std::uint8_t man;
+    startGeneration(side, man);
+    return collectFrom(side, readSets(man, opponentMan));
+}
+
+namespace {
+
+// collectMoves on the kept sets.
+int collectKept(Side side) {
+    std::uint8_t man;
+    startGeneration(side, man);
+    return collectFrom(side, keptSets(side));
+}
+
+}  // namespace
+
 bool hasCapture(Side side) {
     maxCaptureCount = 0;
     capturePath[1] = 0;
-    const std::uint8_t man = side == White ? WhiteMan : BlackMan;
     opponentMan = side == White ? BlackMan : WhiteMan;
     opponentKing = opponentMan + 1;
-    const SquareSets sets = readSets(man, opponentMan);
+    const SquareSets sets = keptSets(side);
     if (menThatCanJump(sets)) return true;
     // A king captures when, along one of its diagonals, the first piece met is an opponent's with
     // the square behind it empty: the first jump of the king's capture search.
-    for (std::uint64_t k = sets.kings; k; k &= k - 1) {
-        const int s = bitSquares.v[__builtin_ctzll(k)];
-        for (int d = 0; d < 4; ++d) {
-            int j = neighbours[d][s];
-            while (board[j] == Empty) j = neighbours[d][j];
-            if (isOpponent(board[j]) && board[neighbours[d][j]] == Empty) return true;
-        }
-    }
+    for (std::uint64_t k = sets.kings; k; k &= k - 1)
+        if (kingCanCapture(__builtin_ctzll(k), sets)) return true;
     return false;
 }
 
-int countMoves(Side side) {
+namespace {
+
+template <bool popcount>
+__attribute__((always_inline)) inline int countMovesWith(Side side) {
     const int ply = currentPly;
     std::uint8_t man;
     startGeneration(side, man);
-    const SquareSets sets = readSets(man, opponentMan);
-    findCaptures(side, sets, man);
-    if (moveCounts[ply] > 0) return moveCounts[ply];
+    const SquareSets sets = keptSets(side);
+    routeCount = 0;
+    findCaptures<Record::Count>(side, sets);
+    if (maxCaptureCount > 0) {
+        // More routes than a list holds: a list would have dropped repeated ones, so collect.
+        if (routeCount <= maxMovesPerList) return routeCount;
+        startGeneration(side, man);
+        findCaptures(side, sets);
+        return moveCounts[ply];
+    }
 
     const std::uint64_t e = sets.empty, m = sets.men;
-    int count = side == White ? countBits((m >> 6) & e) + countBits((m >> 5) & e)
-                              : countBits((m << 5) & e) + countBits((m << 6) & e);
+    int count = side == White ? countBits<popcount>((m >> 6) & e) + countBits<popcount>((m >> 5) & e)
+                              : countBits<popcount>((m << 5) & e) + countBits<popcount>((m << 6) & e);
+    // A king's plain moves in a direction: the squares of its ray before the nearest piece.
     for (std::uint64_t k = sets.kings; k; k &= k - 1) {
-        const int s = bitSquares.v[__builtin_ctzll(k)];
-        for (int d = 0; d < 4; ++d)
-            for (int t = neighbours[d][s]; board[t] == Empty; t = neighbours[d][t]) ++count;
+        const int b = __builtin_ctzll(k);
+        for (int d = 0; d < 4; ++d) {
+            const std::uint64_t blockers = rays.bits[d][b] & ~e;
+            count += blockers ? rays.length[d][b] - rays.length[d][nearestOnRay(d, blockers)] - 1 : rays.length[d][b];
+        }
     }
     return count;
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("popcnt"))) int countMovesWithPopcount(Side side) { return countMovesWith<true>(side); }
+#endif
+
+}  // namespace
+
+int countMoves(Side side) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool popcount = (__builtin_cpu_init(), __builtin_cpu_supports("popcnt"));
+    if (popcount) return countMovesWithPopcount(side);
+#endif
+    return countMovesWith<false>(side);
+}
+
 int generateMoves(Side side) {
-    const int count = collectMoves(side);
+    const int count = collectKept(side);
     if (count > 0) {
         if (maxCaptureCount > 0)
             orderCaptureList(count);
@@ -416,5 +571,7 @@ int generateLegalMoves(Side side) {
     allocMoveLists();
     resetKillerMoves();
     resetAlphaMoves();
+    // The game writes the board directly: the kept sets are rebuilt from it.
+    syncPieceSets();
     return generateMoves(side);
 }

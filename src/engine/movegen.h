@@ -43,13 +43,15 @@ void findManCaptures(int square, int depth);
 void findKingCaptures(int square, int arrival, int level);
 // Fills moveLists[currentPly] with the legal moves of side in scan order, without ordering keys.
 int collectMoves(Side side);
-// The count collectMoves would return. Plain moves are counted without writing the list, which is
-// then left unspecified; captures are collected into moveLists[currentPly] as collectMoves does.
+// generateMoves, countMoves and hasCapture read the kept `pieceSets` (board.h) instead of the board:
+// after writing `board` directly, call countPieces or syncPieceSets first (generateLegalMoves does).
+// The count collectMoves would return, counted without writing moveLists[currentPly] (its entries
+// and count are then unspecified); maxCaptureCount is set as collectMoves sets it.
 int countMoves(Side side);
 // Whether side has a capture. Starts as collectMoves does (maxCaptureCount 0, the opponent's
 // codes) but writes no list: moveLists[currentPly] and its count are left as they were.
 bool hasCapture(Side side);
-// collectMoves, then the ordering of the search; returns the move count.
+// collectMoves (on the kept sets), then the ordering of the search; returns the move count.
 int generateMoves(Side side);
 // currentPly = 1, clears lists, killers and alpha moves, then generateMoves into moveLists[1].
 int generateLegalMoves(Side side);

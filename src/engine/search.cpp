@@ -108,6 +108,84 @@ inline std::int16_t narrow(int v) {
     return std::int16_t(v < -32768 ? -32768 : v > 32767 ? 32767 : v);
 }
 
+// A transposition entry's type is the node kind's base, plus what the result is, plus the side to
+// move of the game at the node (0 or 1).
+namespace entry {
+constexpr int maxNode = 0, minNode = 50;
+constexpr int exact = 1;
+constexpr int cutBound = 3;   // the node cut at this score: at least it (Max), at most it (Min)
+constexpr int allBound = 5;   // no move raised the node's side beyond this score
+constexpr int decided = 100;  // a won or lost score, trusted at any ply of the same parity
+}  // namespace entry
+
+// What differs between the two node kinds for the table: Max raises alpha, Min lowers beta.
+template <bool Max>
+struct NodeKind {
+    static constexpr int base = Max ? entry::maxNode : entry::minNode;
+    static constexpr int otherBase = Max ? entry::minNode : entry::maxNode;
+    static bool better(int a, int b) { return Max ? a > b : a < b; }
+    static bool won(int s) { return Max ? s > 30000 : s < -30000; }
+    static bool lost(int s) { return Max ? s < -30000 : s > 30000; }
+};
+
+// Probes the table at the node: true with `result` when the entry decides the node; otherwise
+// a bound narrows the window and gives the move tried first. The other node kind stored its
+// results with the other side to move, from its own view: they count negated.
+template <bool Max>
+inline bool probeNode(int ply, int& alpha, int& beta, int& result) {
+    using K = NodeKind<Max>;
+    hashMove[0] = hashMove[1] = 0;
+    const HashEntry* e = probeHashEntry(ply);
+    if (!e) return false;
+    const int L = sideToMove;
+    int kind = e->type - K::base - L, v = e->score;
+    if (kind != entry::exact && kind != entry::cutBound && kind != entry::allBound && kind != entry::decided) {
+        kind = e->type - K::otherBase - (1 - L);
+        v = -v;
+    }
+    switch (kind) {
+    case entry::exact:
+    case entry::decided: result = v; return true;
+    case entry::cutBound:
+        if (Max ? v >= beta : v <= alpha) break;
+        hashMove[0] = e->from, hashMove[1] = e->to;
+        (Max ? alpha : beta) = v;
+        return false;
+    case entry::allBound:
+        if (Max ? v <= alpha : v >= beta) break;
+        hashMove[0] = e->from, hashMove[1] = e->to;
+        (Max ? beta : alpha) = v;
+        return false;
+    default: return false;
+    }
+    result = v;
+    return true;
+}
+
+template <bool Max>
+inline void storeNode(int score, int ply, int kind, int from, int to) {
+    storeHashEntry(narrow(score), ply, NodeKind<Max>::base + kind + sideToMove, from, to);
+}
+
+// The store at a cut: the score bounds the node, or decides it when it wins.
+template <bool Max>
+inline void storeCut(int s, int ply, int from, int to) {
+    storeNode<Max>(s, ply, NodeKind<Max>::won(s) ? entry::decided : entry::cutBound, from, to);
+}
+
+// The store when every move was searched: exact when one raised the window's bound of the node's
+// side, otherwise a bound (and a lost score is also kept as decided).
+template <bool Max>
+inline void storeNodeEnd(int best, int entryBound, int ply, int from, int to) {
+    using K = NodeKind<Max>;
+    if (K::better(best, entryBound)) {
+        storeNode<Max>(best, ply, K::won(best) ? entry::decided : entry::exact, from, to);
+    } else {
+        if (K::lost(best)) storeNode<Max>(best, ply, entry::decided, from, to);
+        storeNode<Max>(best, ply, entry::allBound, from, to);
+    }
+}
+
 // The node's own copy of everything a move changes.
 struct NodeState {
     SavedState saved;
@@ -124,6 +202,23 @@ struct NodeState {
         ::rootReduction = rootReduction;
     }
 };
+
+// The index key after move m, read from the board before it (as makeMove will change the key).
+inline std::uint32_t indexKeyAfter(const Move& m) {
+    const int f = m.from, t = m.to;
+    const std::uint8_t piece = board[f];
+    const bool promotes = (piece == WhiteMan && t <= 5) || (piece == BlackMan && t >= 46);
+    const std::uint32_t* keys = hashKeyTables[0];
+    std::uint32_t k = hashKeys[0] ^ keys[piece * 50 + f] ^ keys[(promotes ? piece + 1 : piece) * 50 + t];
+    for (int c = 0; c < m.captureCount; ++c) k ^= keys[board[m.captured[c]] * 50 + m.captured[c]];
+    return k;
+}
+
+// The slot of child i when the children probe the table: asked for one move ahead, so the line
+// is on its way while the move before it is searched (most nodes never reach their later moves).
+inline void prefetchChildSlot(bool childProbes, int ply, int i, int n) {
+    if (childProbes && i < n && i < maxMovesPerList) prefetchHashSlot(indexKeyAfter(moveLists[ply][i]));
+}
 
 inline bool advancesMan(const Move& m, std::uint8_t ownMan) {
     if (gamePhase == 0 || board[m.from] != ownMan) return false;
@@ -177,27 +272,9 @@ std::int16_t searchMax(int alpha, int beta, int ply) {
     if (ply >= 3 && pieces > 3)
         if (const int v = sureKingWin()) return narrow(v);
 
-    const int L = sideToMove;
     if (ply >= 4 && ply - hashPlyOffset < 16) {
-        hashMove[0] = hashMove[1] = 0;
-        if (const HashEntry* e = probeHashEntry(ply)) {
-            const int t = e->type, v = e->score;
-            if (t == L + 1 || t == L + 100) return narrow(v);
-            if (t == 52 - L || t == 151 - L) return narrow(-v);
-            if (t == L + 3) {
-                if (v >= beta) return narrow(v);
-                hashMove[0] = e->from, hashMove[1] = e->to, alpha = v;
-            } else if (t == 54 - L) {
-                if (-v >= beta) return narrow(-v);
-                hashMove[0] = e->from, hashMove[1] = e->to, alpha = -v;
-            } else if (t == L + 5) {
-                if (v <= alpha) return narrow(v);
-                hashMove[0] = e->from, hashMove[1] = e->to, beta = v;
-            } else if (t == 56 - L) {
-                if (-v <= alpha) return narrow(-v);
-                hashMove[0] = e->from, hashMove[1] = e->to, beta = -v;
-            }
-        }
+        int v;
+        if (probeNode<true>(ply, alpha, beta, v)) return narrow(v);
     }
     if (ply >= 2)
         if (const LearnEntry* e = probeLearning(rootSide); e && e->score != 0) return e->score;
@@ -215,6 +292,8 @@ std::int16_t searchMax(int alpha, int beta, int ply) {
     if (n == 0) return narrow(ply - 32000);
 
     capturePlies[ply] = std::uint8_t(capturePlies[ply - 1] + (listCaptureCount ? 1 : 0));
+    const bool childProbes = ply + 1 >= 3 && ply + 1 - hashPlyOffset < 15;
+    prefetchChildSlot(childProbes, ply, 0, n);
     NodeState state;
     state.save();
     const int entryAlpha = alpha;
@@ -241,6 +320,7 @@ std::int16_t searchMax(int alpha, int beta, int ply) {
         advancedManMove = advancesMan(move, rootPieceCodes[0]);
         currentPly = ply;
         if (root) rootMovePiece = std::int8_t(board[move.from]);
+        prefetchChildSlot(childProbes, ply, i + 1, n);
         makeMove(i);
 
         // Material pruning: a quiet line that has lost material gets a static value.
@@ -319,8 +399,7 @@ std::int16_t searchMax(int alpha, int beta, int ply) {
                     maxCaptureCount = listCaptureCount;
                     return narrow(s);
                 }
-                if (ply >= 4 && ply - hashPlyOffset < 16)
-                    storeHashEntry(narrow(s), ply, s > 30000 ? L + 100 : L + 3, bestFrom, bestTo);
+                if (ply >= 4 && ply - hashPlyOffset < 16) storeCut<true>(s, ply, bestFrom, bestTo);
                 return narrow(s);
             }
             alpha = s;
@@ -331,14 +410,8 @@ std::int16_t searchMax(int alpha, int beta, int ply) {
 
     if (root) maxCaptureCount = listCaptureCount;
     if (ply - hashPlyOffset < 16 && ply > 3 && !stopSearch &&
-        ply - capturePlies[ply - 1] - rootReduction < searchDepth && ply < beta) {
-        if (best > entryAlpha) {
-            storeHashEntry(narrow(best), ply, best > 30000 ? L + 100 : L + 1, bestFrom, bestTo);
-        } else {
-            if (best < -30000) storeHashEntry(narrow(best), ply, L + 100, bestFrom, bestTo);
-            storeHashEntry(narrow(best), ply, L + 5, bestFrom, bestTo);
-        }
-    }
+        ply - capturePlies[ply - 1] - rootReduction < searchDepth && ply < beta)
+        storeNodeEnd<true>(best, entryAlpha, ply, bestFrom, bestTo);
     return narrow(best);
 }
 
@@ -351,27 +424,9 @@ std::int16_t searchMin(int alpha, int beta, int ply) {
     if (ply >= 3 && pieces > 3)
         if (const int v = sureKingWin()) return narrow(v);
 
-    const int L = sideToMove;
     if (ply >= 3 && ply - hashPlyOffset < 15) {
-        hashMove[0] = hashMove[1] = 0;
-        if (const HashEntry* e = probeHashEntry(ply)) {
-            const int t = e->type, v = e->score;
-            if (t == L + 51 || t == L + 150) return narrow(v);
-            if (t == 2 - L || t == 101 - L) return narrow(-v);
-            if (t == L + 53) {
-                if (v <= alpha) return narrow(v);
-                hashMove[0] = e->from, hashMove[1] = e->to, beta = v;
-            } else if (t == 4 - L) {
-                if (-v <= alpha) return narrow(-v);
-                hashMove[0] = e->from, hashMove[1] = e->to, beta = -v;
-            } else if (t == L + 55) {
-                if (v >= beta) return narrow(v);
-                hashMove[0] = e->from, hashMove[1] = e->to, alpha = v;
-            } else if (t == 6 - L) {
-                if (-v >= beta) return narrow(-v);
-                hashMove[0] = e->from, hashMove[1] = e->to, alpha = -v;
-            }
-        }
+        int v;
+        if (probeNode<false>(ply, alpha, beta, v)) return narrow(v);
     }
     if (const LearnEntry* e = probeLearning(rootOpponent); e && e->score != 0) return narrow(-e->score);
 
@@ -385,6 +440,8 @@ std::int16_t searchMin(int alpha, int beta, int ply) {
     if (n == 0) return narrow(32000 - ply);
 
     capturePlies[ply] = std::uint8_t(capturePlies[ply - 1] + (listCaptureCount ? 1 : 0));
+    const bool childProbes = ply + 1 >= 4 && ply + 1 - hashPlyOffset < 16;
+    prefetchChildSlot(childProbes, ply, 0, n);
     NodeState state;
     state.save();
     const int entryBeta = beta;
@@ -400,6 +457,7 @@ std::int16_t searchMin(int alpha, int beta, int ply) {
         promotionExtension = promotionExtension == 2 ? 1 : 0;
         advancedManMoveMin = advancesMan(move, rootPieceCodes[1]);
         currentPly = ply;
+        prefetchChildSlot(childProbes, ply, i + 1, n);
         makeMove(i);
 
         if (piecesOnBoard() > 10 && quietPlies >= 2) {
@@ -453,8 +511,7 @@ std::int16_t searchMin(int alpha, int beta, int ply) {
         if (s < beta) {
             if (s <= alpha && s < 30000 && !stopSearch) {
                 if (n > 1 && listCaptureCount == 0) storeKillerMove(move, s, ply);
-                if (ply >= 4 && ply - hashPlyOffset < 15)
-                    storeHashEntry(narrow(s), ply, s < -30000 ? L + 150 : L + 53, bestFrom, bestTo);
+                if (ply >= 4 && ply - hashPlyOffset < 15) storeCut<false>(s, ply, bestFrom, bestTo);
                 return narrow(s);
             }
             beta = s;
@@ -464,13 +521,7 @@ std::int16_t searchMin(int alpha, int beta, int ply) {
     }
 
     if (ply - hashPlyOffset < 15 && ply > 2 && !stopSearch &&
-        ply - capturePlies[ply - 1] - rootReduction < searchDepth && ply > alpha) {
-        if (best < entryBeta) {
-            storeHashEntry(narrow(best), ply, best < -30000 ? L + 150 : L + 51, bestFrom, bestTo);
-        } else {
-            if (best > 30000) storeHashEntry(narrow(best), ply, L + 150, bestFrom, bestTo);
-            storeHashEntry(narrow(best), ply, L + 55, bestFrom, bestTo);
-        }
-    }
+        ply - capturePlies[ply - 1] - rootReduction < searchDepth && ply > alpha)
+        storeNodeEnd<false>(best, entryBeta, ply, bestFrom, bestTo);
     return narrow(best);
 }

@@ -163,7 +163,8 @@ int forcedShotLine(Side attacker, int maxSacrifices, Move* line, int maxLength) 
     return length;
 }
 
-bool fillShotPosition(const ShotTerm& t, Side toMove, ShotRandom& rng, std::uint8_t (&squares)[51]) {
+bool fillShotPosition(const ShotTerm& t, Side toMove, ShotRandom& rng, std::uint8_t (&squares)[51],
+                      bool threatsAllowed) {
     std::uint8_t saved[51];
     std::memcpy(saved, board, sizeof saved);
     const int savedPly = currentPly;
@@ -207,7 +208,7 @@ bool fillShotPosition(const ShotTerm& t, Side toMove, ShotRandom& rng, std::uint
         currentPly = 1;
         const int n = collectMoves(toMove);
         found = n > 0 && maxCaptureCount == 0;
-        if (found) {
+        if (found && !threatsAllowed) {
             collectMoves(toMove == White ? Black : White);
             found = maxCaptureCount == 0;
         }

@@ -39,6 +39,9 @@ struct ShotRandom {
 
 // Fills `squares` with a kingless middle-game position that keeps every test of `term`: the other
 // squares at random, no man on its promotion row, at most 20 men a side, and a quiet position:
-// neither side has a capture (a shot is judged where no exchange is already under way). Uses move list 1 and `board`
-// (restored). False when no such filling was found in a few tries.
-bool fillShotPosition(const ShotTerm& term, Side toMove, ShotRandom& rng, std::uint8_t (&squares)[51]);
+// neither side has a capture (a shot is judged where no exchange is already under way). With
+// `threatsAllowed` only the side to move must have none, as in positions of play, where the
+// opponent's last move often attacks. Uses move list 1 and `board` (restored). False when no
+// such filling was found in a few tries.
+bool fillShotPosition(const ShotTerm& term, Side toMove, ShotRandom& rng, std::uint8_t (&squares)[51],
+                      bool threatsAllowed = false);

@@ -205,7 +205,7 @@ void Introduction(TForm1* form, TObject* sender) {
                           "Label10", "Label21", "Label22", "Label23", "Label24", "Label25"})
         releaseLater(form, n);
     setDefaultHashTableSize();
-    allocEngineTables();
+    allocEngineTablesOrQuit();
     loadOpeningLines(Form2->Liste_Ouvertures, "ouvert_b.ouv");
     loadOpeningLines(Form3->Liste_Ouvertures, "ouvert_n.ouv");
     loadLearning();

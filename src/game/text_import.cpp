@@ -10,6 +10,7 @@
 #include "boardview/board2d.h"
 #include "boardview/position_setup.h"
 #include "engine/board.h"
+#include "engine/fen.h"
 #include "engine/search.h"
 #include "engine/think.h"
 #include "game/game_generation.h"
@@ -28,6 +29,7 @@ std::int32_t gameChoice = 0;
 std::string importWhiteName, importBlackName;
 bool importHasHeader = true;
 bool importHasTag = false;
+std::optional<std::string> importFen;
 
 const char algebraicSquareNames[33][3] = {
     "",   "B8", "D8", "F8", "H8", "A7", "C7", "E7", "G7", "B6", "D6", "F6", "H6", "A5", "C5", "E5", "G5",
@@ -207,24 +209,60 @@ std::ptrdiff_t readTagPair(const GameText& t, std::ptrdiff_t i, std::string& nam
     return t.at(j) == ']' ? j + 1 : j;
 }
 
-// The place after a {comment}, or after a (variation) with the variations and comments in it.
-std::ptrdiff_t skipComment(const GameText& t, std::ptrdiff_t i) {
-    while (i < t.end && t.at(i) != '}') ++i;
-    return std::min(i + 1, t.end);
+bool atLineStart(const GameText& t, std::ptrdiff_t i) { return i == 0 || t.text[std::size_t(i - 1)] == '\n'; }
+
+// A ";" comment, or a line that starts with "%": passed over up to the line end.
+bool lineCommentAt(const GameText& t, std::ptrdiff_t i) {
+    return t.at(i) == ';' || (t.at(i) == '%' && atLineStart(t, i));
 }
-std::ptrdiff_t skipVariation(const GameText& t, std::ptrdiff_t i) {
+std::ptrdiff_t lineEnd(const GameText& t, std::ptrdiff_t i) {
+    while (i < t.end && t.at(i) != '\r' && t.at(i) != '\n') ++i;
+    return i;
+}
+
+// The place of the tag pair that starts the line after the line end at i, or -1.
+std::ptrdiff_t tagLineAfter(const GameText& t, std::ptrdiff_t i) {
+    std::ptrdiff_t k = i + 1;
+    while (t.at(k) == ' ' || t.at(k) == '\t') ++k;
+    return tagPairAt(t, k) ? k : -1;
+}
+
+// Where a {comment} or a (variation) ends; `open` when it was never closed. One still open when
+// the next game's tags begin stops there, so an unmatched brace cannot swallow the games after it.
+struct Skipped {
+    std::ptrdiff_t next;
+    bool open;
+};
+Skipped skipComment(const GameText& t, std::ptrdiff_t i) {
+    for (++i; i < t.end; ++i) {
+        if (t.at(i) == '}') return {i + 1, false};
+        if (t.at(i) == '\n')
+            if (const std::ptrdiff_t tags = tagLineAfter(t, i); tags >= 0) return {tags, true};
+    }
+    return {t.end, true};
+}
+// The variations and comments in it are passed over with it.
+Skipped skipVariation(const GameText& t, std::ptrdiff_t i) {
     int depth = 0;
     while (i < t.end) {
         const char c = t.at(i);
         if (c == '{') {
-            i = skipComment(t, i);
+            const Skipped comment = skipComment(t, i);
+            if (comment.open) return comment;
+            i = comment.next;
             continue;
         }
+        if (lineCommentAt(t, i)) {
+            i = lineEnd(t, i);
+            continue;
+        }
+        if (c == '\n')
+            if (const std::ptrdiff_t tags = tagLineAfter(t, i); tags >= 0) return {tags, true};
         if (c == '(') ++depth;
-        if (c == ')' && --depth == 0) return i + 1;
+        if (c == ')' && --depth == 0) return {i + 1, false};
         ++i;
     }
-    return t.end;
+    return {t.end, true};
 }
 
 // The square written at j (isDigit, or an algebraic name, holds there), by its number or by its
@@ -246,12 +284,13 @@ bool isResult(int a, int b) {
 }
 
 // One game in the standard portable notation: its tag pairs, then the moves with move numbers
-// ("12." or "12..."), comments, variations and annotations passed over, up to its result or to
-// the next game's tags. Squares are numbers (or algebraic names) joined by "-" or "x"; a capture
-// may give its landing squares on the way (32x23x14).
+// ("12." or "12..."), comments, variations and annotations passed over, up to its result, to the
+// next game's tags or to a comment or variation never closed. Squares are numbers (or algebraic
+// names) joined by "-" or "x"; a capture may give its landing squares on the way (32x23x14).
 struct PdnGame {
     std::string white, black;
     bool whiteTag = false, blackTag = false, tags = false, moves = false;
+    std::optional<std::string> fen;
     int halfMoves = 0;
     std::int32_t from[maxImportedHalfMoves] = {};
     std::int32_t to[maxImportedHalfMoves] = {};
@@ -275,10 +314,16 @@ PdnGame readPdnGame(const GameText& t) {
             g.tags = true;
             if (name == "White") g.white = value, g.whiteTag = true;
             if (name == "Black") g.black = value, g.blackTag = true;
-        } else if (c == '{') {
-            i = skipComment(t, i);
-        } else if (c == '(') {
-            i = skipVariation(t, i);
+            if (name == "FEN") g.fen = value;
+        } else if (c == '{' || c == '(') {
+            const Skipped skipped = c == '{' ? skipComment(t, i) : skipVariation(t, i);
+            if (skipped.open) {
+                g.end = skipped.next;
+                break;
+            }
+            i = skipped.next;
+        } else if (lineCommentAt(t, i)) {
+            i = lineEnd(t, i);
         } else if (c == '*') {
             g.end = i + 1;
             break;
@@ -411,6 +456,7 @@ TextGame readTextGame(const std::string& text, const TextGameSpan& game) {
         // Without the players' tags the names in force stay, as for a game without a header.
         g.hasHeader = p.whiteTag || p.blackTag;
         g.hasTag = p.tags;
+        g.fen = p.fen;
         std::copy(p.from, p.from + p.halfMoves, g.from);
         std::copy(p.to, p.to + p.halfMoves, g.to);
         std::copy(p.via, p.via + p.halfMoves, g.via);
@@ -489,6 +535,7 @@ const Move* matchingMove(std::span<const Move> legal, int from, int to, const La
 TextGame importedTextGame() {
     TextGame game;
     game.hasTag = importHasTag;
+    game.fen = importFen;
     game.moveCount = std::clamp(importMoveCount, 0, maxImportedHalfMoves);
     std::memcpy(game.from, importFrom, sizeof game.from);
     std::memcpy(game.to, importTo, sizeof game.to);
@@ -496,21 +543,28 @@ TextGame importedTextGame() {
     return game;
 }
 
-namespace {
-void putStartPosition() {
-    board[0] = OffBoard;
-    for (int s = 1; s <= 50; ++s) board[s] = Empty;
-    for (int s = 1; s <= 20; ++s) board[s] = BlackMan;
-    for (int s = 31; s <= 50; ++s) board[s] = WhiteMan;
+std::optional<StartingPosition> startingPositionOf(const TextGame& game) {
+    StartingPosition start;
+    start.squares[0] = OffBoard;
+    if (game.fen) {
+        // A set-up that does not read is refused: its moves belong to no other position.
+        const auto side = parseFen(*game.fen, start.squares);
+        if (!side) return std::nullopt;
+        start.side = *side;
+        return start;
+    }
+    for (int s = 1; s <= 50; ++s) start.squares[s] = s <= 20 ? BlackMan : s > 30 ? WhiteMan : Empty;
+    return start;
 }
-}  // namespace
 
 std::optional<std::vector<Move>> replayMoves(const TextGame& game) {
+    const auto start = startingPositionOf(game);
+    if (!start) return std::nullopt;
     std::uint8_t savedBoard[51];
     std::memcpy(savedBoard, board, sizeof savedBoard);
     const Side savedSide = sideToMove;
-    putStartPosition();
-    Side side = White;
+    std::memcpy(board, start->squares, sizeof start->squares);
+    Side side = start->side;
     std::vector<Move> played;
     const int count = std::clamp(game.moveCount, 0, maxImportedHalfMoves);
     for (int j = 0; j < count; ++j) {
@@ -608,6 +662,7 @@ bool importTextGames(TForm1* form, const std::filesystem::path& path) {
     importBlackName = game.black;
     importHasHeader = game.hasHeader;
     importHasTag = game.hasTag;
+    importFen = game.fen;
     std::memcpy(importFrom, game.from, sizeof importFrom);
     std::memcpy(importTo, game.to, sizeof importTo);
     std::copy(std::begin(game.via), std::end(game.via), importVia);
@@ -631,8 +686,10 @@ void Ouvrirunfichiertexte1Click(TForm1* form, TObject* sender) {
         stopSearch = 1;
         discardSearch = 1;
     }
-    const auto moves = replayMoves(importedTextGame());
-    if (!moves) {
+    const TextGame game = importedTextGame();
+    const auto start = startingPositionOf(game);
+    const auto moves = replayMoves(game);
+    if (!start || !moves) {
         showError(cannotOpenFileText);
         return;
     }
@@ -650,6 +707,14 @@ void Ouvrirunfichiertexte1Click(TForm1* form, TObject* sender) {
     remplir(form, sender);
     sideToMove = White;
     moveNumber = 0;
+    if (game.fen) {
+        // Entry 0 holds the position set up, as after a set-up by hand, and its side moves first.
+        std::memcpy(board + 1, start->squares + 1, 50);
+        std::memcpy(boardSnapshot, board, sizeof boardSnapshot);
+        placer_pions(form, sender);
+        storeGameRecordEntry();
+        sideToMove = start->side;
+    }
     form->ListBox1->Clear();
     for (const Move& m : *moves) {
         playImportedMove(board, m);

@@ -2,8 +2,9 @@
 // Games read from text: this program's export or another program's, several to a file
 // separated by empty lines. Names come from a game's first line, moves are read at fixed places
 // after each move number's point, and the game is replayed through the legal move generator
-// from the start position, so the board never holds an illegal position. Files in the portable
-// notation other programs write (tag pairs, comments, variations) are read by their tokens.
+// from the start position (or the position a game's FEN tag sets up), so the board never holds an
+// illegal position. Files in the portable notation other programs write (tag pairs, comments,
+// variations) are read by their tokens.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -49,6 +50,8 @@ extern bool importHasHeader;
 // True when the chosen game carries tags: the export's tag line or tag pairs of the portable
 // notation. Such a game is read even when it holds no move.
 extern bool importHasTag;
+// The value of the chosen game's FEN tag: the game starts from the position it sets up.
+extern std::optional<std::string> importFen;
 
 // Entry 0 unused, then the dark squares of an 8 by 8 board, row 8 first: "B8" .. "G1".
 extern const char algebraicSquareNames[33][3];
@@ -71,8 +74,10 @@ struct TextGameSpan {
     bool pdn = false;          // read as the portable notation: tag pairs, or moves without a header
 };
 // The games of a text, at most 50. A text with tag pairs at the start of a line is read as the
-// portable notation (tags, move numbers, comments, variations, results); any other as this
-// program's export, games separated by empty lines.
+// portable notation (tags, move numbers, comments, variations, results, ";" comments to the line
+// end, lines that start with "%"); any other as this program's export, games separated by empty
+// lines. In the portable notation a comment or a variation still open when the next game's tags
+// begin ends its game there: its moves stop at the opening brace or bracket.
 std::vector<TextGameSpan> listTextGames(const std::string& text);
 // A line of ListBox16: "%2d:", White's name in a column of 20 characters, Black's name.
 std::string gameListLine(int number, const std::string& white, const std::string& black);
@@ -82,6 +87,7 @@ struct TextGame {
     std::string white, black;
     bool hasHeader = true;
     bool hasTag = false;
+    std::optional<std::string> fen;  // the FEN tag's value, when the game has one
     int moveCount = 0;  // even
     std::int32_t from[maxImportedHalfMoves] = {};
     std::int32_t to[maxImportedHalfMoves] = {};
@@ -99,10 +105,18 @@ void playImportedMove(std::uint8_t* squares, const Move& m);
 // written when there are some and one does, else the first in list order. Null when none.
 const Move* matchingMove(std::span<const Move> legal, int from, int to, const LandingSquares& via);
 
-// The moves of a read game as played from the start position, each matched by matchingMove. A
-// half-move that matches no legal move is passed over and the next one is tried for the same
-// side. Nothing when no move at all can be replayed from a game without tags. The board and the
-// side to move are left as they were.
+// The position a read game starts from and the side to move there: the one its FEN tag sets up,
+// else the start position with White to move. Nothing when the FEN tag does not read.
+struct StartingPosition {
+    std::uint8_t squares[51] = {};
+    Side side = White;
+};
+std::optional<StartingPosition> startingPositionOf(const TextGame& game);
+
+// The moves of a read game as played from its starting position, each matched by matchingMove.
+// A half-move that matches no legal move is passed over and the next one is tried for the same
+// side. Nothing when the game's FEN tag does not read, or when no move at all can be replayed
+// from a game without tags. The board and the side to move are left as they were.
 std::optional<std::vector<Move>> replayMoves(const TextGame& game);
 
 // Reads the file, lets the user choose a game when it holds several, and fills the import

@@ -108,49 +108,83 @@ bool Services::printText(const QStringList& lines) {
     return painter.end() && out.printerState() != QPrinter::Error;
 }
 
+namespace {
+
+std::uint32_t le32(const unsigned char* b) {
+    return b[0] | (b[1] << 8) | (b[2] << 16) | (std::uint32_t(b[3]) << 24);
+}
+std::uint16_t le16(const unsigned char* b) { return std::uint16_t(b[0] | (b[1] << 8)); }
+
+// The format chunk of a plain PCM stream the sound layer plays: any other description (compressed,
+// float, an impossible rate or a byte rate that does not follow from the rest) is not played.
+bool playablePcm(const unsigned char* fmt) {
+    const std::uint16_t format = le16(fmt), channels = le16(fmt + 2), blockAlign = le16(fmt + 12),
+                        bits = le16(fmt + 14);
+    const std::uint32_t sampleRate = le32(fmt + 4), byteRate = le32(fmt + 8);
+    if (format != 1 || channels < 1 || channels > 8) return false;
+    if (bits != 8 && bits != 16 && bits != 24 && bits != 32) return false;
+    if (sampleRate < 8000 || sampleRate > 192000) return false;
+    return blockAlign == channels * (bits / 8) && byteRate == sampleRate * blockAlign;
+}
+
+}  // namespace
+
 std::int64_t wavDurationMs(const std::filesystem::path& wav) {
     std::ifstream in(wav, std::ios::binary);
+    if (!in) return 0;
+    // The sizes written in the file are not believed beyond the bytes it really holds.
+    in.seekg(0, std::ios::end);
+    const std::int64_t fileBytes = in.tellg();
+    in.seekg(0);
     char header[12];
     if (!in.read(header, 12) || std::string(header, 4) != "RIFF" || std::string(header + 8, 4) != "WAVE") return 0;
     std::uint32_t byteRate = 0;
+    std::int64_t at = 12;
     for (int chunks = 0; chunks < 64; ++chunks) {
-        char id[4];
-        unsigned char sz[4];
-        if (!in.read(id, 4) || !in.read(reinterpret_cast<char*>(sz), 4)) return 0;
-        const std::uint32_t size = sz[0] | (sz[1] << 8) | (sz[2] << 16) | (std::uint32_t(sz[3]) << 24);
-        const std::string tag(id, 4);
-        if (tag == "fmt " && size >= 16) {
+        unsigned char head[8];
+        in.seekg(at);
+        if (!in.read(reinterpret_cast<char*>(head), 8)) return 0;
+        const std::string tag(reinterpret_cast<const char*>(head), 4);
+        const std::int64_t size = le32(head + 4);
+        at += 8;
+        if (tag == "fmt ") {
             unsigned char fmt[16];
-            if (!in.read(reinterpret_cast<char*>(fmt), 16)) return 0;
-            byteRate = fmt[8] | (fmt[9] << 8) | (fmt[10] << 16) | (std::uint32_t(fmt[11]) << 24);
-            in.seekg(size - 16 + (size & 1), std::ios::cur);
+            if (size < 16 || !in.read(reinterpret_cast<char*>(fmt), 16) || !playablePcm(fmt)) return 0;
+            byteRate = le32(fmt + 8);
         } else if (tag == "data") {
-            return byteRate ? std::int64_t(size) * 1000 / byteRate : 0;
-        } else {
-            in.seekg(size + (size & 1), std::ios::cur);
+            if (byteRate == 0) return 0;  // no format before the samples
+            const std::int64_t held = std::min(size, fileBytes - at);
+            return held > 0 ? held * 1000 / byteRate : 0;
         }
+        at += size + (size & 1);
+        if (at >= fileBytes) return 0;
     }
     return 0;
 }
 
+std::int64_t soundWaitMs(const std::filesystem::path& wav) {
+    return std::min(wavDurationMs(wav), maxSoundWaitMs);
+}
+
 void Services::playSound(const std::filesystem::path& wav) {
-    const std::int64_t duration = wavDurationMs(wav);
-    if (duration <= 0) return;
+    const std::int64_t wait = soundWaitMs(wav);
+    if (wait <= 0) return;
     QElapsedTimer timer;
     timer.start();
     if (!QMediaDevices::audioOutputs().isEmpty()) {
         QSoundEffect effect;
         effect.setSource(QUrl::fromLocalFile(QString::fromStdString(wav.string())));
         effect.play();
-        // Synchronous: no user input is handled while the sound plays.
-        while (timer.elapsed() < duration + 2000) {
+        // Synchronous: no user input is handled while the sound plays. The device may start late,
+        // but never past the bound.
+        while (timer.elapsed() < std::min(wait + 2000, maxSoundWaitMs)) {
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
             if (effect.status() == QSoundEffect::Error) break;
             if (timer.elapsed() > 200 && !effect.isPlaying()) return;
             QThread::msleep(5);
         }
     }
-    while (timer.elapsed() < duration) QThread::msleep(std::min<std::int64_t>(20, duration - timer.elapsed()));
+    while (timer.elapsed() < wait) QThread::msleep(std::min<std::int64_t>(20, wait - timer.elapsed()));
 }
 
 bool Services::startEditor(const std::filesystem::path& file) {

@@ -44,7 +44,8 @@ public:
     virtual bool printText(const QStringList& lines);
     // The printer as the last print dialog left it (the system's default before any).
     QPrinter& printer();
-    // Plays a WAV file to its end; with no audio device it waits the file's duration.
+    // Plays a WAV file to its end; with no audio device it waits the file's duration (both bounded
+    // by maxSoundWaitMs).
     virtual void playSound(const std::filesystem::path& wav);
     // Opens the file in the desktop's editor (an argument list, never a shell).
     virtual bool startEditor(const std::filesystem::path& file);
@@ -122,5 +123,10 @@ public:
     ~ScopedScriptedServices() override { setServices(nullptr); }
 };
 
-// Duration of a PCM WAV file in milliseconds; 0 when it is not a readable WAV.
+// Duration in milliseconds of the samples a PCM WAV file really holds; 0 when it is not a PCM WAV
+// the sound layer plays (then it is not played).
 std::int64_t wavDurationMs(const std::filesystem::path& wav);
+// A sound holds the program at most this long, whatever its file says.
+constexpr std::int64_t maxSoundWaitMs = 4000;
+// How long playSound waits for the file: its duration, bounded.
+std::int64_t soundWaitMs(const std::filesystem::path& wav);

@@ -30,7 +30,6 @@ struct FreshWindow {
 // The program folder with one file left out, as links to the real one.
 struct FolderWithout {
     fs::path dir;
-    fs::path previous = savedDir;
     explicit FolderWithout(const char* missing) {
         dir = fs::temp_directory_path() / ("solvagen-themes-" + std::to_string(::getpid()));
         fs::remove_all(dir);
@@ -40,7 +39,6 @@ struct FolderWithout {
         savedDir = dir;
     }
     ~FolderWithout() {
-        savedDir = previous;
         std::error_code ec;
         fs::remove_all(dir, ec);
     }

@@ -166,11 +166,9 @@ protected:
                  ("egdb_loading_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
                   "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder);
-        saved = engineFolder;
         engineFolder = folder;
     }
     void TearDown() override {
-        engineFolder = saved;
         std::filesystem::remove_all(folder);
         for (int t = 0; t < endgameTableCount; ++t)
             std::memset(endgameTableData(EndgameTable(t)), 0, std::size_t(endgameTableInfo[t].size));
@@ -183,7 +181,7 @@ protected:
         ASSERT_EQ(std::fwrite(bytes.data(), 1, size, f), size);
         ASSERT_EQ(std::fclose(f), 0);
     }
-    std::filesystem::path folder, saved;
+    std::filesystem::path folder;
 };
 
 TEST_F(EgdbLoading, MissingShortAndLongFiles) {

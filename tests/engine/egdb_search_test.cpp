@@ -42,8 +42,6 @@ TEST(EgdbSearch, FourPieceSearchGivesTheTableResult) {
         // The root is not probed; its best child is, one ply later, on the same scale.
         EXPECT_EQ(lastScore, endgameScore(c.value, 1)) << c.fen;
     }
-    sideToMove = White;
-    engineFolder.clear();
 }
 
 }  // namespace

@@ -18,9 +18,6 @@
 class EvaluationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::memcpy(savedTables, manSquareTables, sizeof savedTables);
-        std::memcpy(savedWeights, tempoWeights, sizeof savedWeights);
-        std::memcpy(savedThresholds, phaseThresholds, sizeof savedThresholds);
         std::memset(manSquareTables, 0, sizeof manSquareTables);
         std::memset(tempoWeights, 0, sizeof tempoWeights);
         phaseThresholds[0] = 31;
@@ -32,11 +29,6 @@ protected:
         rootMovePiece = 0;
         madeMoveTo = 0;
         currentPly = 1;
-    }
-    void TearDown() override {
-        std::memcpy(manSquareTables, savedTables, sizeof savedTables);
-        std::memcpy(tempoWeights, savedWeights, sizeof savedWeights);
-        std::memcpy(phaseThresholds, savedThresholds, sizeof savedThresholds);
     }
     // Board and counts from FEN, and the three sums in side's view.
     static void place(const char* fen, Side side = White) {
@@ -55,7 +47,4 @@ protected:
     }
 
 private:
-    std::uint8_t savedTables[manTableCount][51];
-    std::int8_t savedWeights[manTableCount];
-    std::int8_t savedThresholds[3];
 };

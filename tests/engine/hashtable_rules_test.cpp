@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "engine/enginefiles.h"
 #include "engine/fen.h"
@@ -21,7 +22,6 @@ protected:
         computeHashKeys();
         moveNumber = 0;
     }
-    void TearDown() override { freeEngineTables(); }
     // An entry with the given stamps in the slot of the current position.
     static void place(int type, int depthStamp, int plyStamp) {
         HashEntry& e = hashTable[hashKeys[0] % hashEntryCount];
@@ -113,6 +113,21 @@ TEST(HashTableSize, EveryMenuSizeFitsItsBlockIn64Bits) {
     // The refilled index keys stay below the entry count.
     for (int p = 1; p <= 4; ++p)
         for (int s = 1; s <= 50; ++s) EXPECT_LT(hashKeyTables[0][p * 50 + s], 50u * 1310);
+}
+
+// The slot comes by multiplications instead of a division: it must be the remainder exactly, for
+// every size of the menu and keys anywhere in 32 bits (the refilled keys stay below N, the
+// file's keys do not).
+TEST(HashTableSize, SlotIndexIsTheKeyModuloTheEntryCount) {
+    for (int units : {1, 50, 100, 200, 350, 700, 1000, 2000}) {
+        ASSERT_TRUE(setHashTableSize(units));
+        const std::uint32_t n = std::uint32_t(hashEntryCount);
+        std::vector<std::uint32_t> keys = {0, 1, n - 1, n, n + 1, 2 * n - 1, 2 * n, 0x7fffffffu, 0x80000000u,
+                                           0xffffffffu, 0xffffffffu - 0xffffffffu % n, 0xffffffffu - 0xffffffffu % n - 1};
+        std::uint32_t x = 12345;
+        for (int i = 0; i < 200000; ++i) keys.push_back(x = x * 1664525u + 1013904223u);
+        for (std::uint32_t k : keys) ASSERT_EQ(hashSlotIndex(k), k % n) << units << " units, key " << k;
+    }
     freeEngineTables();
 }
 
@@ -120,15 +135,19 @@ TEST(HashKeys, ReadFromTheKeyFile) {
     ASSERT_TRUE(loadHashKeys("hashkey51.dat"));  // the tests run in the program folder
     EXPECT_EQ(std::memcmp(learnKeyTable, hashKeyTables[0], sizeof learnKeyTable), 0);
     EXPECT_NE(hashKeyTables[0][51], hashKeyTables[1][51]);
+    std::uint32_t read[2][hashKeyCount];
+    std::memcpy(read, hashKeyTables, sizeof read);
     const auto dir = std::filesystem::temp_directory_path() / "solvagen_keys_test";
     std::filesystem::create_directories(dir);
     {
         std::ofstream(dir / "hashkey51.dat", std::ios::binary) << std::string(2039, 'x');
     }
-    EXPECT_FALSE(loadHashKeys((dir / "hashkey51.dat").c_str()));
-    EXPECT_FALSE(loadHashKeys((dir / "missing.dat").c_str()));
+    EXPECT_EQ(readHashKeys((dir / "hashkey51.dat").c_str()), KeyFile::Short);
+    EXPECT_EQ(readHashKeys((dir / "missing.dat").c_str()), KeyFile::Missing);
+    EXPECT_EQ(readHashKeys(dir.c_str()), KeyFile::Unreadable);
+    EXPECT_EQ(std::memcmp(read, hashKeyTables, sizeof read), 0) << "a failed read leaves the tables";
+    // The developer tools keep the line on standard error.
     engineFolder = dir;
     EXPECT_EXIT(allocEngineTables(), ::testing::ExitedWithCode(1), "hashkey51.dat");
-    engineFolder.clear();
     std::filesystem::remove_all(dir);
 }

@@ -24,7 +24,6 @@ protected:
         computeHashKeys();
     }
     void TearDown() override {
-        engineFolder.clear();
         std::filesystem::remove_all(dir);
     }
     std::uintmax_t fileSize() const { return std::filesystem::file_size(dir / "dam.dat"); }
@@ -82,7 +81,6 @@ TEST_F(Learning, SlotsSurviveAResizeOfTheHashTable) {
     const LearnEntry* e = probeLearning(Black);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->score, 90);
-    freeEngineTables();
 }
 
 TEST_F(Learning, AFailedWriteKeepsTheOldFile) {

@@ -47,6 +47,8 @@ protected:
 
 // Recomputes everything makeMove keeps and compares.
 void expectSumsMatchBoard(Side root, int rootMaterial, const char* where) {
+    std::uint64_t sets[4];
+    std::memcpy(sets, pieceSets, sizeof sets);
     std::uint8_t counts[5];
     std::memcpy(counts, pieceCount, sizeof counts);
     const std::uint32_t keys[2] = {hashKeys[0], hashKeys[1]};
@@ -70,6 +72,8 @@ void expectSumsMatchBoard(Side root, int rootMaterial, const char* where) {
     EXPECT_EQ(std::memcmp(zones, zoneCounts, sizeof zones), 0) << where;
     countPieces();
     for (int c = 1; c <= 4; ++c) EXPECT_EQ(counts[c], pieceCount[c]) << where << " code " << c;
+    // countPieces rebuilt the square sets from the board.
+    for (int c = 1; c <= 4; ++c) EXPECT_EQ(sets[c - 1], pieceSets[c - 1]) << where << " set of code " << c;
     computeHashKeys();
     EXPECT_EQ(keys[0], hashKeys[0]) << where;
     EXPECT_EQ(keys[1], hashKeys[1]) << where;
@@ -84,6 +88,7 @@ void expectSumsMatchBoard(Side root, int rootMaterial, const char* where) {
 bool sameState(const SavedState& a, const SavedState& b) {
     return std::memcmp(a.board, b.board, sizeof a.board) == 0 &&
            std::memcmp(a.pieceCount, b.pieceCount, sizeof a.pieceCount) == 0 &&
+           std::memcmp(a.pieceSets, b.pieceSets, sizeof a.pieceSets) == 0 &&
            std::memcmp(a.zoneCounts, b.zoneCounts, sizeof a.zoneCounts) == 0 && a.positionalSum == b.positionalSum &&
            a.tempoSum == b.tempoSum && a.materialBalance == b.materialBalance &&
            a.promotionExtension == b.promotionExtension && a.hashKeys[0] == b.hashKeys[0] &&
@@ -148,6 +153,21 @@ TEST_F(MakeMove, CaptureOfAKing) {
     EXPECT_EQ(pieceCount[BlackKing], 0);
     EXPECT_EQ(hashKeys[1], lock ^ hashKeyTables[1][BlackKing * 50 + 28] ^ hashKeyTables[1][WhiteMan * 50 + 33] ^
                                hashKeyTables[1][WhiteMan * 50 + 22]);
+}
+
+// The king takes 19, 9, 8 and 18 round the diamond and may land again on 23, where it started.
+TEST_F(MakeMove, ACaptureThatEndsOnItsOwnSquare) {
+    startSearch("W:WK23:B8,9,18,19", White);
+    currentPly = 1;
+    const int n = generateMoves(White);
+    int round = -1;
+    for (int i = 0; i < n; ++i)
+        if (moveLists[1][i].from == 23 && moveLists[1][i].to == 23) round = i;
+    ASSERT_GE(round, 0);
+    makeMove(round);
+    EXPECT_EQ(board[23], WhiteKing);
+    EXPECT_EQ(pieceCount[BlackMan], 0);
+    expectSumsMatchBoard(White, material(White) - 4, "round trip");
 }
 
 TEST_F(MakeMove, PromotionAndItsExtension) {

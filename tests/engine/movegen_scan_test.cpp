@@ -2,6 +2,7 @@
 // scan of the rules (every square in scan order, every piece searched) at each node of small trees.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -70,8 +71,17 @@ std::vector<std::string> referenceMoves(Side side, int ply) {
 // Compares the generator with the reference at every node down to `depth`; returns the nodes seen.
 int compareTree(Side side, int depth, int ply, const char* fen) {
     const std::vector<std::string> expected = referenceMoves(side, ply);
+    // countMoves, hasCapture and generateMoves read the square sets kept by makeMove: they must be
+    // those of the board.
+    std::uint64_t kept[4];
+    std::memcpy(kept, pieceSets, sizeof kept);
+    syncPieceSets();
+    EXPECT_EQ(std::memcmp(kept, pieceSets, sizeof kept), 0) << fen << " ply " << ply;
     currentPly = ply;
     EXPECT_EQ(countMoves(side), int(expected.size())) << fen << " ply " << ply;
+    const bool captures = maxCaptureCount > 0;
+    EXPECT_EQ(captures, !expected.empty() && expected[0].find('x') != std::string::npos) << fen << " ply " << ply;
+    EXPECT_EQ(hasCapture(side), captures) << fen << " ply " << ply;
     currentPly = ply;
     const int count = collectMoves(side);
     EXPECT_EQ(listText(ply, count), expected) << fen << " ply " << ply;

@@ -52,7 +52,6 @@ std::vector<std::uint8_t> liveState() {
 class ParameterFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved = liveState();
         dir = fs::temp_directory_path() / ("solvagen_par_" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
@@ -61,22 +60,7 @@ protected:
     }
     void TearDown() override {
         fs::remove_all(dir);
-        // Put the tables back for the other suites.
-        std::size_t at = 0;
-        auto take = [&](void* p, std::size_t n) {
-            std::memcpy(p, saved.data() + at, n);
-            at += n;
-        };
-        take(manSquareTables, sizeof manSquareTables);
-        take(tempoWeights, sizeof tempoWeights);
-        take(phaseThresholds, sizeof phaseThresholds);
-        take(variant1WhiteSquares, 7);
-        take(variant1BlackSquares, 7);
-        take(variant2WhiteSquares, 7);
-        take(variant2BlackSquares, 7);
-        take(parameterImage, sizeof parameterImage);
     }
-    std::vector<std::uint8_t> saved;
     fs::path dir;
     std::vector<std::uint8_t> random = std::vector<std::uint8_t>(900);
 };
@@ -157,6 +141,12 @@ TEST_F(ParameterFiles, FailedSavesKeepTheOldFile) {
 
     // The folder does not exist: the temporary file cannot be opened.
     EXPECT_EQ(saveParameters(dir / "nowhere" / "x.par"), ParameterFileResult::CannotOpen);
+
+    // A file no one may write is reported as one that cannot be opened, and stays.
+    fs::permissions(dir / "old.par", fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_EQ(saveParameters(dir / "old.par"), ParameterFileResult::CannotOpen);
+    EXPECT_EQ(readAll(dir / "old.par"), std::vector<std::uint8_t>(random.begin(), random.end()));
+    fs::permissions(dir / "old.par", fs::perms::owner_write, fs::perm_options::add);
 
     // A write that fails part way (the file-size limit stands in for a full disk).
     const auto result = [&] {

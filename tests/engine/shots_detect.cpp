@@ -12,22 +12,12 @@ namespace {
 
 class ShotDetect : public ::testing::Test {
 protected:
-    void SetUp() override {
-        allocMoveLists();
-        std::memcpy(savedBoard, board, sizeof board);
-        savedPly = currentPly;
-    }
-    void TearDown() override {
-        std::memcpy(board, savedBoard, sizeof board);
-        currentPly = savedPly;
-    }
+    void SetUp() override { allocMoveLists(); }
     static void load(const char* fen) { ASSERT_TRUE(readFen(fen).has_value()) << fen; }
     static int valueAt(int ply, Side side) {
         currentPly = ply;
         return detectShots(side);
     }
-    std::uint8_t savedBoard[51];
-    int savedPly = 1;
 };
 
 TEST_F(ShotDetect, QuietBoardGivesNothing) {
@@ -102,14 +92,36 @@ const ClassicShot classicShots[] = {
     {"double on the long diagonal: 20-14 9x20 25x5", "W:W19,20,25,35:B9,10,16", 180},
 };
 
-TEST_F(ShotDetect, RecognisesClassicShots) {
-    for (const auto& c : classicShots) {
+// Each shot: forced play wins at least a man, or what the value says when `winsItsValue` (80 a
+// man, 120 two, 180 three or a king), and the detector answers the value.
+template <size_t N>
+void expectRecognised(const ClassicShot (&shots)[N], bool winsItsValue) {
+    for (const auto& c : shots) {
         SCOPED_TRACE(c.name);
         const auto side = readFen(c.fen);
         ASSERT_TRUE(side.has_value()) << c.fen;
-        EXPECT_TRUE(shotWins(*side, 3, shotManGain)) << "not a shot by forced play: " << c.fen;
-        EXPECT_EQ(valueAt(1, *side), c.value) << c.fen << " row " << findShotRow(*side, board);
+        const int gain = !winsItsValue ? shotManGain : c.value == 80 ? 1 : c.value == 120 ? 2 : 3;
+        EXPECT_TRUE(shotWins(*side, 3, gain)) << "forced play does not win " << gain << ": " << c.fen;
+        currentPly = 1;
+        EXPECT_EQ(detectShots(*side), c.value) << c.fen << " row " << findShotRow(*side, board);
     }
 }
+
+TEST_F(ShotDetect, RecognisesClassicShots) { expectRecognised(classicShots, false); }
+
+// Shots from games of the engine against itself, from starts the tables were not learnt from:
+// forced play wins what the detector's answer says.
+const ClassicShot shotsOfPlay[] = {
+    {"White to move, 80, 38 men", "W:W26,27,28,32,33,34,35,37,38,39,40,41,42,43,45,46,48,49,50:B2,3,4,6,7,9,10,11,12,13,14,15,16,17,18,19,21,23,25", 80},
+    {"White to move, 80, 40 men", "W:W26,30,31,32,33,34,35,37,38,39,41,42,43,44,45,46,47,48,49,50:B1,2,3,4,5,6,7,8,9,10,11,12,14,15,17,18,19,21,23,25", 80},
+    {"Black to move, 80, 27 men", "B:W27,28,30,32,34,35,38,40,41,44,46,47,48,50:B2,4,5,6,11,13,14,16,17,18,19,25,26", 80},
+    {"Black to move, 80, 21 men", "B:W22,25,31,34,35,39,42,43,44,45,47:B3,5,6,9,11,14,15,16,19,24", 80},
+    {"White to move, 120, 40 men", "W:W26,31,32,33,34,35,36,37,38,39,40,41,43,44,45,46,47,48,49,50:B1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,23,24,25", 120},
+    {"Black to move, 120, 37 men", "B:W22,23,26,35,36,37,38,39,40,41,42,43,44,45,46,47,48,49,50:B1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,20,24", 120},
+    {"White to move, 180, 32 men", "W:W30,32,33,35,37,38,39,40,41,43,44,45,47,48,49:B2,3,4,5,6,7,8,9,11,13,15,17,18,19,23,24,36", 180},
+    {"Black to move, 180, 18 men", "B:W15,24,27,28,29,34,35,38,43,44,45,46:B1,2,5,8,9,25", 180},
+};
+
+TEST_F(ShotDetect, RecognisesShotsOfPlay) { expectRecognised(shotsOfPlay, true); }
 
 }  // namespace

@@ -79,15 +79,7 @@ int referenceRow(Side toMove, const std::uint8_t (&sq)[51]) {
 
 class ShotEquivalence : public ::testing::Test {
 protected:
-    void SetUp() override {
-        allocMoveLists();
-        std::memcpy(savedBoard, board, sizeof board);
-        savedPly = currentPly;
-    }
-    void TearDown() override {
-        std::memcpy(board, savedBoard, sizeof board);
-        currentPly = savedPly;
-    }
+    void SetUp() override { allocMoveLists(); }
 
     // Both tables by findShotRow, and detectShots for both sides asked at both ply parities.
     void expectSame(const std::uint8_t (&sq)[51], const char* what) {
@@ -125,8 +117,6 @@ protected:
         ++boards;
     }
 
-    std::uint8_t savedBoard[51];
-    int savedPly = 1;
     int failures = 0, boards = 0, matched = 0;
 };
 

@@ -35,85 +35,25 @@ struct TickingServices : ScriptedServices {
     }
 };
 
-// What the tests change of the program, put back afterwards for the other suites of the binary.
+// What the tests change of the window, put back afterwards for the other suites of the binary
+// (the globals and the menus' check marks are put back by the binary's state guard).
 struct SavedProgramState {
-    std::uint8_t working[51], shown[51];
-    GameRecordEntry record[gameRecordEntryCount];
-    int ply, plies, result, computerBlack, against, noPonder, stamps[2], clocks[2];
-    bool stopped = clocksStopped;
-    Side side, sideAfter;
-    std::int32_t level[2];
-    std::uint8_t levelNo, language;
-    std::string names[2];
     QStringList listing;
     QString minutes;
-    std::vector<std::pair<TMenuItem*, bool>> checks;
     std::vector<std::pair<TComponent*, QString>> captions;
 
     explicit SavedProgramState(TForm1* f) {
-        std::memcpy(working, board, sizeof working);
-        std::memcpy(shown, boardSnapshot, sizeof shown);
-        std::memcpy(record, gameRecordArea, sizeof record);
-        ply = moveNumber;
-        plies = maxPly;
-        result = lastResult;
-        computerBlack = computerIsBlack;
-        against = againstComputer;
-        noPonder = skipPondering;
-        stamps[0] = whiteTurnStart;
-        stamps[1] = blackTurnStart;
-        clocks[0] = whiteClock;
-        clocks[1] = blackClock;
-        side = sideToMove;
-        sideAfter = sideAfterLastMove;
-        level[0] = levelTime;
-        level[1] = periodTime;
-        levelNo = levelId;
-        language = languageCode;
-        names[0] = whiteName;
-        names[1] = blackName;
         listing = f->ListBox1->ItemsList();
         minutes = f->find<TEdit>("Nbminutes")->Text();
-        for (const char* n : {"Dbutant1", "Niveau01", "Niveau02", "Niveau03", "Niveau04", "Niveau05", "Niveau06",
-                              "Niveau07", "Niveau081", "N150coupsen3mn1", "N250coupsen5mn1", "N350coupsen10mn1",
-                              "N450coupsen30mn1", "N550coupsen1h1", "N650coupsen2h1", "N7longlong1", "N8Autre1",
-                              "Franais1", "English1", "Nederlands1", "Portugues1", "Espanol1", "Italiano1",
-                              "Humaincontrehumain1", "Ordinateurcontreordinateur1", "Rflexionsurtempsadverse1",
-                              "Commentaires1", "Bipchaquecoup2", "Dcomposerlesprises1", "Jeuenaveugle1"})
-            checks.push_back({f->item(n), f->item(n)->Checked()});
         for (const char* n : {"Nom_noir", "Nom_blanc", "qui_gagne", "Resultat_noir", "Resultat_blanc"})
             captions.push_back({f->label(n), f->label(n)->Caption()});
         for (const char* n : {"N3D", "B3D", "Couleurordi"}) captions.push_back({f->panel(n), f->panel(n)->Caption()});
     }
     void putBack(TForm1* f) const {
-        std::memcpy(board, working, sizeof working);
-        std::memcpy(boardSnapshot, shown, sizeof shown);
-        std::memcpy(gameRecordArea, record, sizeof record);
-        moveNumber = ply;
-        maxPly = plies;
-        lastResult = result;
-        computerIsBlack = computerBlack;
-        againstComputer = against;
-        skipPondering = noPonder;
-        clocksStopped = stopped;
-        whiteTurnStart = stamps[0];
-        blackTurnStart = stamps[1];
-        whiteClock = clocks[0];
-        blackClock = clocks[1];
-        sideToMove = side;
-        sideAfterLastMove = sideAfter;
-        levelTime = level[0];
-        periodTime = level[1];
-        levelId = levelNo;
-        languageCode = language;
-        whiteName = names[0];
-        blackName = names[1];
         f->ListBox1->SetItems(listing);
         f->find<TEdit>("Nbminutes")->setText(minutes);
-        for (auto [item, on] : checks) item->setChecked(on);
         for (auto [c, text] : captions) static_cast<TControl*>(c)->setCaption(text);
         for (const char* n : {"fin_de_parties", "Match_nul", "Zut", "Nulrefus"}) f->panel(n)->Hide();
-        placer_pions(f, nullptr);
     }
 };
 
@@ -159,16 +99,12 @@ struct FlowFixture : ::testing::Test {
         whiteName = "Inconnu";
         blackName = "Solvagen";
         stopSearch = discardSearch = 0;
+        placer_pions(f, nullptr);  // the board shows the position the test starts from
         enterMainLoop(f);
     }
     void TearDown() override {
-        computerThink = engineThink;
-        savedDir = programDir;
         setServices(&scripted());
         before.putBack(f);
-        ratedMatch = 0;
-        computersTurn = 0;
-        sessionRunning = 0;
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }

@@ -15,7 +15,6 @@
 #include "game/gamefile.h"
 #include "game/record.h"
 #include "platform/services.h"
-#include "saved_game_state.h"
 #include "file_size_limit.h"
 
 
@@ -51,7 +50,6 @@ struct GameSnapshot {
 
 class GameFileTest : public ::testing::Test {
 protected:
-    SavedGameState saved;  // first: put back after everything else
     void SetUp() override {
         dir = fs::temp_directory_path() / ("solvagen_gamefile_" + std::to_string(::getpid()) + "_" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -298,6 +296,14 @@ TEST_F(GameFileTest, AFailedSaveReportsItAndKeepsTheOldFile) {
     scripted.boxes.clear();
     EXPECT_FALSE(saveCurrentGame(dir / "no such folder" / "x.dam"));
     EXPECT_EQ(scripted.boxes.size(), 1u);
+
+    // A read-only file: the same report, and the file stays.
+    scripted.boxes.clear();
+    fs::permissions(file, fs::perms::owner_read | fs::perms::others_read);
+    EXPECT_FALSE(saveCurrentGame(file));
+    ASSERT_EQ(scripted.boxes.size(), 1u);
+    EXPECT_EQ(scripted.boxes[0].text, "Impossible d'ouvrir ce fichier");
+    EXPECT_EQ(readBytes(file), old);
 }
 
 TEST_F(GameFileTest, SavingLeavesTheWorkingBoardAlone) {

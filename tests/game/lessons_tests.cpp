@@ -4,14 +4,12 @@
 
 #include "computer_turn_fixture.h"
 #include "engine/fen.h"
-#include "engine/moves_on_squares.h"
 #include "game/game_generation.h"
 #include "game/lessons.h"
 
 namespace {
 struct Lessons : FlowFixture {
     std::filesystem::path folder;
-    std::filesystem::path lessonDirBefore = lessonDir;
 
     void SetUp() override {
         FlowFixture::SetUp();
@@ -21,7 +19,6 @@ struct Lessons : FlowFixture {
         f->panel("Panel14")->Hide();
     }
     void TearDown() override {
-        lessonDir = lessonDirBefore;
         f->panel("Panel13")->Hide();
         f->panel("Panel14")->Hide();
         FlowFixture::TearDown();
@@ -171,61 +168,4 @@ TEST(LessonFolder, ListingHoldsGameFilesOnlyInNameOrder) {
     std::filesystem::remove_all(d);
 }
 
-// Every lesson the build puts in the program folder loads, has its comment, starts from a
-// position the rules allow, and its solution replays move by move through the move generator.
-TEST(ShippedLessons, EveryLessonLoadsAndItsSolutionIsLegal) {
-    const std::vector<std::string> files = lessonFiles(std::filesystem::path(PROGRAM_DIR) / lessonFolder);
-    ASSERT_GE(files.size(), 4u);
-    if (!moveLists[1]) allocMoveLists();
-    // The replay works on the engine's board, which the window tests after this one draw.
-    struct KeptBoard {
-        std::uint8_t squares[51];
-        KeptBoard() { std::memcpy(squares, board, sizeof squares); }
-        ~KeptBoard() { std::memcpy(board, squares, sizeof squares); }
-    } kept;
-    for (const std::string& name : files) {
-        const std::filesystem::path path = std::filesystem::path(PROGRAM_DIR) / lessonFolder / name;
-        std::ifstream in(path, std::ios::binary);
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        ASSERT_EQ(nullptr, gameFileFault(bytes)) << name << ": " << gameFileFault(bytes);
-        EXPECT_GT(std::filesystem::file_size(lessonComment(path)), 100u) << name;
-
-        const int plies = bytes[0];
-        EXPECT_EQ(0, bytes[moveNumberOffset]) << name;
-        Side side = bytes[sideToMoveOffset];
-        auto squaresOf = [&](int k, std::uint8_t (&sq)[51]) {
-            sq[0] = OffBoard;
-            std::memcpy(sq + 1, bytes.data() + std::size_t(k) * sizeof(GameRecordEntry) + 1, 50);
-        };
-        std::uint8_t sq[51];
-        squaresOf(0, sq);
-        int white = 0, black = 0;
-        for (int s = 1; s <= 50; ++s) {
-            white += isWhitePiece(sq[s]);
-            black += isBlackPiece(sq[s]);
-            EXPECT_FALSE(sq[s] == WhiteMan && s <= 5) << name;
-            EXPECT_FALSE(sq[s] == BlackMan && s >= 46) << name;
-        }
-        EXPECT_TRUE(white >= 1 && white <= 20 && black >= 1 && black <= 20) << name;
-        for (int k = 1; k <= plies; ++k) {
-            std::memcpy(board, sq, sizeof board);
-            const int n = collectMoves(side);
-            std::uint8_t next[51];
-            squaresOf(k, next);
-            const GameRecordEntry* e = reinterpret_cast<const GameRecordEntry*>(bytes.data()) + k;
-            bool found = false;
-            for (int i = 0; i < n && !found; ++i) {
-                const Move& m = moveLists[currentPly][i];
-                if (m.from != e->from || m.to != e->to) continue;
-                std::uint8_t played[51];
-                std::memcpy(played, sq, sizeof played);
-                playOnSquares(played, m);
-                found = std::memcmp(played, next, sizeof played) == 0 && m.captureCount == e->captureCount;
-            }
-            ASSERT_TRUE(found) << name << ": ply " << k << " is no legal move of the position before it";
-            std::memcpy(sq, next, sizeof sq);
-            side = side == White ? Black : White;
-        }
-    }
-}
 }  // namespace

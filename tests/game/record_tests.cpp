@@ -10,7 +10,6 @@
 #include "game/gamefile.h"
 #include "game/record.h"
 #include "platform/components.h"
-#include "saved_game_state.h"
 
 
 namespace {
@@ -18,7 +17,6 @@ namespace {
 
 class RecordTest : public ::testing::Test {
 protected:
-    SavedGameState saved;  // first: put back after everything else
     void SetUp() override {
         std::memset(gameRecordArea, 0, sizeof gameRecordArea);
         moveNumber = 0;

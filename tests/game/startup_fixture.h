@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "engine/board.h"
+#include "engine_state_guard.h"
 #include "game/game_state.h"
 #include "game/handlers.h"
 #include "game/main_window.h"
@@ -17,18 +18,21 @@ inline ScriptedServices& scripted() {
     return s;
 }
 
-// The windows, created once; `started` runs the theme button of Classique once.
+// The windows, created once; `started` runs the theme button of Classique once. Both are kept by
+// the state guard as where every later test starts from.
 inline TForm1* program(bool started) {
     static bool created = false, initialised = false;
     setServices(&scripted());
     if (!created) {
         createApplication(PROGRAM_DIR);
         created = true;
+        if (StateGuard* guard = installedStateGuard()) guard->keepCurrentAsStart();
     }
     if (started && !initialised) {
         Form1->find<TSpeedButton>("SpeedButton7")->userClick();
         QCoreApplication::processEvents();
         initialised = true;
+        if (StateGuard* guard = installedStateGuard()) guard->keepCurrentAsStart();
     }
     return Form1;
 }

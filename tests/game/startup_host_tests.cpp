@@ -10,8 +10,6 @@
 TEST(GameHost, HandsTheEngineTheRecordedMovesUpToTheLastPly) {
     program(true);
     installGameHost();
-    const int savedMaxPly = maxPly;
-    const GameRecordEntry saved1 = gameRecordArea[1], saved2 = gameRecordArea[2];
     gameRecordArea[1].from = 32;
     gameRecordArea[1].to = 28;
     gameRecordArea[2].from = 18;
@@ -25,7 +23,4 @@ TEST(GameHost, HandsTheEngineTheRecordedMovesUpToTheLastPly) {
     EXPECT_EQ(host().recordedMove(0).from, 0);
     EXPECT_EQ(host().recordedMove(255).from, 0);
     EXPECT_EQ(host().recordedMove(-4).from, 0);
-    gameRecordArea[1] = saved1;
-    gameRecordArea[2] = saved2;
-    maxPly = savedMaxPly;
 }

@@ -58,6 +58,18 @@ std::string listLine(const char* number, const std::string& white, const std::st
     return number + white + std::string(20 - QString::fromStdString(white).size(), ' ') + black;
 }
 
+// The 50 squares as digits of their piece codes, from the pieces given by square.
+std::string squaresText(std::initializer_list<std::pair<int, int>> pieces) {
+    std::string text(50, '0');
+    for (auto [square, piece] : pieces) text[std::size_t(square - 1)] = char('0' + piece);
+    return text;
+}
+std::string squaresText(const std::uint8_t* squares) {
+    std::string text;
+    for (int s = 1; s <= 50; ++s) text += char('0' + squares[s]);
+    return text;
+}
+
 std::string replaced(std::string s, const std::string& from, const std::string& to) {
     for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
         s.replace(at, from.size(), to);
@@ -260,6 +272,13 @@ TEST_F(TextImport, PortableNotationFragments) {
         {"algebraic squares as 8 by 8 texts give them", tags + "1. C3-D4 F6-E5 2. A3-C5-E7 *",
          {{22, 18}, {11, 15}, {21, 7}, {0, 0}}},
         {"a byte order mark", "\xEF\xBB\xBF" + tags + "1. 32-28 *", {{32, 28}, {0, 0}}},
+        {"a comment to the line end", tags + "1. 32-28 ; 2-0 or 1. 33-28 {\r\n19-24 *", {{32, 28}, {19, 24}}},
+        {"a line that starts with %", tags + "% 1-1 (1. 33-28\r\n1. 32-28\r\n%{ 18-23\r\n19-24 *",
+         {{32, 28}, {19, 24}}},
+        {"% inside a line is no escape", tags + "1. 32-28 % 19-24 *", {{32, 28}, {19, 24}}},
+        {"a comment to the line end in a variation", tags + "1. 32-28 (1. 33-28 ; ) 2-0\r\n18-23) 19-24 *",
+         {{32, 28}, {19, 24}}},
+        {"; in a brace comment", tags + "1. 32-28 {a ; b} 19-24 *", {{32, 28}, {19, 24}}},
     };
     for (const auto& c : cases) {
         const auto text = textOfFile({reinterpret_cast<const std::uint8_t*>(c.text.data()), c.text.size()});
@@ -567,6 +586,9 @@ TEST_F(TextImport, AnyLineEndIsRead) {
 }
 
 TEST_F(TextImport, BadFilesAreRefusedAndChangeNothing) {
+    auto fenGame = [](const std::string& fen) {
+        return "[White \"Alpha\"]\r\n[FEN \"" + fen + "\"]\r\n1. 32-28 19-24 *\r\n";
+    };
     const std::string utf16 = [] {
         std::string s;
         for (char c : gameAText) s += std::string{c, '\0'};
@@ -585,6 +607,15 @@ TEST_F(TextImport, BadFilesAreRefusedAndChangeNothing) {
         {"empty", ""},
         {"only blanks and line ends", "  \r\n\t\r\n\r\n"},
         {"no game in it", "hello world\r\nthis is a letter, not a game\r\n"},
+        // A FEN tag that does not read: its moves are never replayed from the start position.
+        {"FEN: a square off the board", fenGame("W:W31,32,K55:B1,2")},
+        {"FEN: too many pieces", fenGame("W:W21-45:B1-20")},
+        {"FEN: a square given twice", fenGame("W:W31,32:B20,32")},
+        {"FEN: a white man on its promotion row", fenGame("W:W3,31:B20")},
+        {"FEN: a black man on its promotion row", fenGame("B:W31:B46")},
+        {"FEN: no side to move", fenGame("W31,32:B1,2")},
+        {"FEN: a side letter of no colour", fenGame("X:W31:B1")},
+        {"FEN: empty", fenGame("")},
     };
     for (const auto& c : cases) {
         otherGameInPlay();
@@ -726,7 +757,9 @@ TEST_F(TextImport, ReadingNeverFailsOnDamagedText) {
     const std::string seeds[] = {gameAText, gameAText + "\r\n" + gameBText, "1. 32-28 19-24 2. 31-26 18-23 3. 28x30",
                                  "A-B\r\n1.A3-C5-E7 B6-A5  2.C3-D4",
                                  "[Date \"2000.09.16\"]\r\n[White \"A\"]\r\n\r\n1. 32-28 {c} 19-24 (1... 17-21 (1... 18-22)) 2.\r\n"
-                                 "31-27 $1 24x31 3. 36x27x16 * \r\n[Black \"B\"]\r\n1... 19-23 2-0"};
+                                 "31-27 $1 24x31 3. 36x27x16 * \r\n[Black \"B\"]\r\n1... 19-23 2-0",
+                                 "[FEN \"B:W28,38,49:B12,19,K2\"]\r\n1... 19-23 ; 2-0\r\n% 3. 4-9\r\n2. 28x19 {x 2x47 *\r\n"
+                                 "[FEN \"W:W33-34,K45:B19-20,K3\"]\r\n1. 34-30 (1. 33-28 19-24 3x20x38"};
     int replayed = 0;
     for (int n = 0; n < 4000; ++n) {
         std::string bytes;
@@ -741,7 +774,7 @@ TEST_F(TextImport, ReadingNeverFailsOnDamagedText) {
                 switch (rng() % 4) {
                     case 0: bytes[at] = " -x.\r\n0123456789[]{}()\"*"[rng() % 24]; break;
                     case 1: bytes.erase(at, 1 + rng() % 8); break;
-                    case 2: bytes.insert(at, 1, " -x.\r\n15[]{}()\"*"[rng() % 16]); break;
+                    case 2: bytes.insert(at, 1, " -x.\r\n15[]{}()\"*;%:WBK,"[rng() % 22]); break;
                     default: bytes.resize(at); break;
                 }
             }
@@ -796,4 +829,119 @@ TEST_F(TextImport, ImportInsideAThinkThrowsTheThinkAway) {
         stopSearch = discardSearch = 0;
     }
     EXPECT_TRUE(svc.boxes.empty());  // an unmatched move refuses nothing
+}
+
+// A comment or a variation never closed ends its game there; the games whose tags follow are
+// still listed and read, and the game keeps the moves before the brace or bracket.
+TEST_F(TextImport, UnclosedCommentOrVariationEndsItsGame) {
+    using Halves = std::vector<std::pair<int, int>>;
+    const std::string next = "[White \"Gamma\"]\r\n[Black \"Delta\"]\r\n1. 33-28 {closed} 18-23 2-0\r\n";
+    const struct {
+        const char* what;
+        std::string text;
+        Halves first;
+        bool nextListed = true;
+    } cases[] = {
+        {"brace", "[White \"Alpha\"]\r\n1. 32-28 19-24 2. 31-26 {never closed 2... 18-23\r\n\r\n" + next,
+         {{32, 28}, {19, 24}, {31, 26}, {0, 0}}},
+        {"bracket", "[White \"Alpha\"]\r\n1. 32-28 19-24 2. 31-26 (2. 33-28 {c} 18-23\r\n" + next,
+         {{32, 28}, {19, 24}, {31, 26}, {0, 0}}},
+        {"brace in a variation", "[White \"Alpha\"]\r\n1. 32-28 (1. 33-28 {open\r\n 19-23) 19-24\r\n" + next,
+         {{32, 28}, {0, 0}}},
+        {"brace among the tags", "[White \"Alpha\"]\r\n{ no moves yet\r\n" + next, {}},
+        {"at the text's end", "[White \"Alpha\"]\r\n1. 32-28 19-24 {and so on\r\n2. 31-26 18-23\r\n", {{32, 28}, {19, 24}},
+         false},
+    };
+    for (const auto& c : cases) {
+        const auto games = listTextGames(c.text);
+        ASSERT_EQ(c.nextListed ? 2u : 1u, games.size()) << c.what;
+        EXPECT_EQ("Alpha", games[0].white) << c.what;
+        const TextGame first = readTextGame(c.text, games[0]);
+        Halves read;
+        for (int k = 0; k < first.moveCount; ++k) read.emplace_back(first.from[k], first.to[k]);
+        EXPECT_EQ(c.first, read) << c.what;
+        if (!c.nextListed) continue;
+        EXPECT_EQ("Gamma", games[1].white) << c.what;
+        EXPECT_EQ("Delta", games[1].black) << c.what;
+        const TextGame second = readTextGame(c.text, games[1]);
+        ASSERT_EQ(2, second.moveCount) << c.what;
+        EXPECT_EQ(std::make_pair(33, 28), std::make_pair(int(second.from[0]), int(second.to[0]))) << c.what;
+        EXPECT_EQ(std::make_pair(18, 23), std::make_pair(int(second.from[1]), int(second.to[1]))) << c.what;
+    }
+
+    // Chosen from the list, the game after the open brace is the one replayed.
+    otherGameInPlay();
+    svc.input.push_back([&] {
+        f->find<TListBox>("ListBox16")->setItemIndex(1);
+        clickButton("ListeOK");
+    });
+    importText(cases[0].text);
+    EXPECT_TRUE(svc.boxes.empty());
+    EXPECT_EQ("Gamma", whiteName);
+    EXPECT_EQ((QStringList{" 1.33-28 18-23"}), f->ListBox1->ItemsList());
+}
+
+// A game with a FEN tag starts from the position it sets up, with its side to move: record entry
+// 0 holds that position and the moves replay from it, unmatched ones passed over as from the
+// start position.
+TEST_F(TextImport, GameWithAFenTagStartsFromItsPosition) {
+    using Pieces = std::initializer_list<std::pair<int, int>>;
+    const std::string tags = "[White \"Alpha\"]\r\n[Black \"Beta\"]\r\n";
+    const std::string whiteSetUp = tags + "[FEN \"W:W33-34,K45:B19-20,K3\"]\r\n";
+    const struct {
+        const char* what;
+        std::string text;
+        std::string start;
+        Side side;
+        std::vector<std::pair<int, int>> played;
+        std::string final;
+        QStringList listing;
+    } cases[] = {
+        {"White to move, ranges and kings",
+         whiteSetUp + "1. 34-30 19-24 2. 30x19 20-25 3. 19-14 3x20x38 4. 45-50 2-0",
+         squaresText(Pieces{{33, 1}, {34, 1}, {45, 2}, {19, 3}, {20, 3}, {3, 4}}),
+         White,
+         {{34, 30}, {19, 24}, {30, 19}, {20, 25}, {19, 14}, {3, 38}, {45, 50}},
+         squaresText(Pieces{{50, 2}, {25, 3}, {38, 4}}),
+         {" 1.34-30 19-24", " 2.30x19 20-25", " 3.19-14 03x38", " 4.45-50 "}},
+        // 32-28 and 18-23 would be played from the start position; here they are passed over.
+        {"moves of the start position passed over", whiteSetUp + "1. 32-28 34-30 2. 18-23 19-24 *",
+         squaresText(Pieces{{33, 1}, {34, 1}, {45, 2}, {19, 3}, {20, 3}, {3, 4}}),
+         White,
+         {{34, 30}, {19, 24}},
+         squaresText(Pieces{{30, 1}, {33, 1}, {45, 2}, {20, 3}, {24, 3}, {3, 4}}),
+         {" 1.34-30 19-24"}},
+        {"Black to move", tags + "[FEN \"B:W28,38,49:B12,19,K2\"]\r\n1... 19-23 2. 28x19 2x47 3. 49-43 *",
+         squaresText(Pieces{{28, 1}, {38, 1}, {49, 1}, {12, 3}, {19, 3}, {2, 4}}),
+         Black,
+         {{19, 23}, {28, 19}, {2, 47}, {49, 43}},
+         squaresText(Pieces{{43, 1}, {12, 3}, {47, 4}}),
+         {" 1.19-23 28x19", " 2.02x47 49-43"}},
+        {"the position alone", "[FEN \"B:W31:BK5\"]\r\n*", squaresText(Pieces{{31, 1}, {5, 4}}), Black, {},
+         squaresText(Pieces{{31, 1}, {5, 4}}), {}},
+    };
+    for (const auto& c : cases) {
+        otherGameInPlay();
+        svc.boxes.clear();
+        importText(c.text);
+        EXPECT_TRUE(svc.boxes.empty()) << c.what;
+        EXPECT_EQ(c.start, squaresText(gameRecordArea[0].squares - 1)) << c.what;
+        EXPECT_EQ(0, gameRecordArea[0].from) << c.what;
+        ASSERT_EQ(int(c.played.size()), maxPly) << c.what;
+        EXPECT_EQ(maxPly, moveNumber) << c.what;
+        for (std::size_t k = 0; k < c.played.size(); ++k)
+            EXPECT_EQ(c.played[k], std::make_pair(int(gameRecordArea[k + 1].from), int(gameRecordArea[k + 1].to)))
+                << c.what << " ply " << k + 1;
+        EXPECT_EQ(c.final, squaresText(boardSnapshot)) << c.what;
+        EXPECT_EQ(c.final, squaresText(board)) << c.what;
+        const Side after = c.played.size() % 2 ? (c.side == White ? Black : White) : c.side;
+        EXPECT_EQ(after, sideToMove) << c.what;
+        EXPECT_EQ(after, sideAfterLastMove) << c.what;
+        EXPECT_EQ(c.listing, f->ListBox1->ItemsList()) << c.what;
+
+        // Stepping back to the first ply shows the set-up position with its side to move.
+        while (moveNumber > 0) reprise(f, nullptr);
+        EXPECT_EQ(c.start, squaresText(boardSnapshot)) << c.what;
+        EXPECT_EQ(c.side, sideToMove) << c.what;
+    }
 }

@@ -28,6 +28,13 @@ struct WholeGame : FlowFixture {
             if (name != "last50.dam" && name != "Sauve") std::filesystem::create_symlink(e.path(), dir / name);
         }
     }
+    // The 2D theme button, as at a start. The program of the test binary has started already, so
+    // the introduction's components it names were released then: only those are not found.
+    void startWith2dTheme() {
+        SpeedButton6Click(f, nullptr);
+        EXPECT_EQ(missingComponents(), (std::vector<std::string>{"Label4", "Intro"}));
+        missingComponents().clear();
+    }
     // A click on a square of the 2D board, queued by the mouse-down handler and replayed by the loop.
     void click(int s) {
         const QPoint p = squarePlace2d(s) + QPoint(25, 25);
@@ -63,7 +70,7 @@ struct WholeGame : FlowFixture {
 TEST_F(WholeGame, APersonBeatsTheComputerWithTheMouseAndFindsTheGameAgainAfterQuitting) {
     // 1. The program starts on the 2D board; the computer gets a quick level.
     svc.step = 1000;  // every wait of the move displays is over at its first look at the clock
-    SpeedButton6Click(f, nullptr);
+    startWith2dTheme();
     ASSERT_TRUE(f->item("Damier2D1")->Checked());
     svc.boxes.clear();  // no last game yet in this folder
     Niveau01Click(f, nullptr);
@@ -156,7 +163,7 @@ TEST_F(WholeGame, APersonBeatsTheComputerWithTheMouseAndFindsTheGameAgainAfterQu
     f->panel("fin_de_parties")->Hide();
     f->ListBox1->Clear();
     remplir(f, nullptr);
-    SpeedButton6Click(f, nullptr);
+    startWith2dTheme();
     EXPECT_TRUE(svc.boxes.empty());
     EXPECT_EQ(0, std::memcmp(finalPosition, boardSnapshot, sizeof finalPosition));
     EXPECT_EQ(0, std::memcmp(board, boardSnapshot, sizeof finalPosition));

@@ -40,7 +40,7 @@ inline CaptionSnapshot snapshotCaptions() {
 
 struct LanguageFixture : ::testing::Test {
     TForm1* f = program(false);
-    std::filesystem::path folder = savedDir;
+    std::filesystem::path folder = savedDir;  // the program folder
 
     void SetUp() override {
         scripted().boxes.clear();
@@ -49,7 +49,6 @@ struct LanguageFixture : ::testing::Test {
         ASSERT_EQ(0, f->Tag) << "these tests run before the program's initialisation";
     }
     void TearDown() override {
-        savedDir = folder;
         f->Tag = 0;
         Button5Click(f, nullptr);
         for (PanelState s : {PanelState::BoardNotTurned, PanelState::PlayersTurn, PanelState::ComputerBlack})

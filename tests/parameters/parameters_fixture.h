@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/parameter_tables.h"
+#include "engine_state_guard.h"
 #include "game/game_state.h"
 #include "game/main_window.h"
 #include "game/startup.h"
@@ -73,7 +74,6 @@ struct ParameterServices : ScriptedServices {
 struct ParametersFixture : ::testing::Test {
     ParameterServices svc;
     std::filesystem::path programDir, dir, startDir;
-    ParameterBytes before;
     std::uint8_t imageBefore[parameterfile::size];
     TForm1* f = nullptr;
 
@@ -83,9 +83,10 @@ struct ParametersFixture : ::testing::Test {
         if (!created) {
             createApplication(PROGRAM_DIR);
             created = true;
+            // The created windows are where every later test starts from.
+            if (StateGuard* guard = installedStateGuard()) guard->keepCurrentAsStart();
         }
         f = Form1;
-        before = ParameterBytes::live();
         std::memcpy(imageBefore, parameterImage, sizeof imageBefore);
         startDir = std::filesystem::current_path();
         programDir = savedDir;
@@ -99,10 +100,7 @@ struct ParametersFixture : ::testing::Test {
     }
     void TearDown() override {
         Form7->Hide();
-        before.install();
-        std::memcpy(parameterImage, imageBefore, sizeof imageBefore);
         std::filesystem::current_path(startDir);
-        savedDir = programDir;
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
         setServices(nullptr);

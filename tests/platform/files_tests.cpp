@@ -1,8 +1,11 @@
 // File filters, the open and save dialogs, list boxes read and written whole, WAV durations.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -127,45 +130,123 @@ TEST(ListBoxFiles, WholeFileLoadReadsAnyLineEndingAndSaveWritesCrLf) {
     EXPECT_EQ(0, list->Count());
 }
 
-TEST(Sounds, TheDurationOfAWavFileComesFromItsHeader) {
-    QTemporaryDir dir;
-    auto wav = [](std::uint32_t byteRate, std::uint32_t dataBytes, bool extraChunk) {
-        QByteArray b;
-        auto u32 = [&b](std::uint32_t v) {
-            for (int i = 0; i < 4; ++i) b.append(char((v >> (8 * i)) & 0xFF));
-        };
-        auto u16 = [&b](std::uint16_t v) {
-            b.append(char(v & 0xFF));
-            b.append(char(v >> 8));
-        };
-        b.append("RIFF");
-        u32(0);
-        b.append("WAVE");
-        if (extraChunk) {
-            b.append("LIST");
-            u32(3);
-            b.append("abc\0", 4);  // odd size, padded
-        }
-        b.append("fmt ");
-        u32(16);
-        u16(1);
-        u16(1);
-        u32(byteRate / 2);
-        u32(byteRate);
-        u16(2);
-        u16(16);
-        b.append("data");
-        u32(dataBytes);
-        b.append(QByteArray(int(dataBytes), '\0'));
-        return b;
+namespace {
+
+// A WAV file: RIFF header, optional odd-sized chunk, fmt chunk, data chunk claiming `claimed` bytes
+// and holding `held`.
+struct WavSpec {
+    std::uint16_t format = 1, channels = 1, bits = 16;
+    std::uint32_t sampleRate = 22050, byteRate = 44100;
+    std::uint32_t claimed = 22050, held = 22050;
+    bool extraChunk = false, dataBeforeFmt = false;
+    const char* riff = "RIFF";
+    const char* wave = "WAVE";
+};
+
+QByteArray wavBytes(const WavSpec& w) {
+    QByteArray b;
+    auto u32 = [&b](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) b.append(char((v >> (8 * i)) & 0xFF));
     };
-    write(dir.filePath("a.wav"), wav(44100, 22050, false));
-    EXPECT_EQ(500, wavDurationMs(dir.filePath("a.wav").toStdString()));
-    write(dir.filePath("b.wav"), wav(8000, 8000, true));
-    EXPECT_EQ(1000, wavDurationMs(dir.filePath("b.wav").toStdString()));
-    write(dir.filePath("c.wav"), "not a wave file");
-    EXPECT_EQ(0, wavDurationMs(dir.filePath("c.wav").toStdString()));
-    EXPECT_EQ(0, wavDurationMs(dir.filePath("none.wav").toStdString()));
+    auto u16 = [&b](std::uint16_t v) {
+        b.append(char(v & 0xFF));
+        b.append(char(v >> 8));
+    };
+    auto data = [&] {
+        b.append("data");
+        u32(w.claimed);
+        b.append(QByteArray(int(w.held), '\0'));
+    };
+    b.append(w.riff, 4);
+    u32(36 + w.claimed);
+    b.append(w.wave, 4);
+    if (w.extraChunk) {
+        b.append("LIST");
+        u32(3);
+        b.append("abc\0", 4);  // odd size, padded
+    }
+    if (w.dataBeforeFmt) data();
+    b.append("fmt ");
+    u32(16);
+    u16(w.format);
+    u16(w.channels);
+    u32(w.sampleRate);
+    u32(w.byteRate);
+    u16(std::uint16_t(w.channels * w.bits / 8));
+    u16(w.bits);
+    if (!w.dataBeforeFmt) data();
+    return b;
+}
+
+}  // namespace
+
+TEST(Sounds, TheDurationComesFromTheSamplesTheFileHolds) {
+    QTemporaryDir dir;
+    // The 60-byte file that froze the program: 1 byte a second, 4 GB claimed, 16 bytes held.
+    const QByteArray frozen =
+        QByteArray::fromHex("52494646 24000000 57415645 666d7420 10000000 01000100 01000000 01000000 "
+                            "01000800 64617461 f0ffffff") +
+        QByteArray(16, '\0');
+    ASSERT_EQ(frozen.size(), 60);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        std::int64_t ms;
+    };
+    auto spec = [](auto change) {
+        WavSpec w;
+        change(w);
+        return wavBytes(w);
+    };
+    const Case cases[] = {
+        {"true", wavBytes({}), 500},
+        {"another chunk first", spec([](WavSpec& w) { w.extraChunk = true, w.sampleRate = 8000, w.byteRate = 16000, w.claimed = w.held = 16000; }), 1000},
+        {"8-bit stereo", spec([](WavSpec& w) { w.channels = 2, w.bits = 8, w.byteRate = 44100; }), 500},
+        {"claims 4 GB, holds half a second", spec([](WavSpec& w) { w.claimed = 0xFFFFFFF0u; }), 500},
+        {"claims less than it holds", spec([](WavSpec& w) { w.claimed = 11025; }), 250},
+        {"data cut short", wavBytes({}).left(44 + 4410), 100},
+        {"no sample held", spec([](WavSpec& w) { w.held = 0; }), 0},
+        {"header cut in the fmt chunk", wavBytes({}).left(30), 0},
+        {"header cut before data", wavBytes({}).left(40), 0},
+        {"zero byte rate", spec([](WavSpec& w) { w.byteRate = 0; }), 0},
+        {"byte rate that does not follow from the rest", spec([](WavSpec& w) { w.byteRate = 1; }), 0},
+        {"rate of one sample a second", frozen, 0},
+        {"not PCM (float)", spec([](WavSpec& w) { w.format = 3; }), 0},
+        {"no channel", spec([](WavSpec& w) { w.channels = 0; }), 0},
+        {"samples before the format", spec([](WavSpec& w) { w.dataBeforeFmt = true; }), 0},
+        {"not RIFF", spec([](WavSpec& w) { w.riff = "RIFX"; }), 0},
+        {"RIFF but not WAVE", spec([](WavSpec& w) { w.wave = "AVI "; }), 0},
+        {"text", "not a wave file", 0},
+        {"empty", "", 0},
+    };
+    for (const Case& c : cases) {
+        const QString file = dir.filePath("sound.wav");
+        write(file, c.bytes);
+        EXPECT_EQ(wavDurationMs(file.toStdString()), c.ms) << c.name;
+    }
+    EXPECT_EQ(wavDurationMs(dir.filePath("none.wav").toStdString()), 0);
+
+    // The real service does not play it and the program goes on (it used to wait 136 years).
+    write(dir.filePath("Perdu.wav"), frozen);
+    Services real;
+    QElapsedTimer timer;
+    timer.start();
+    real.playSound(dir.filePath("Perdu.wav").toStdString());
+    EXPECT_LT(timer.elapsed(), maxSoundWaitMs);
+
+    // However long a true file is, a sound holds the program a few seconds at most.
+    write(dir.filePath("long.wav"), spec([](WavSpec& w) { w.sampleRate = 8000, w.byteRate = 16000, w.claimed = w.held = 16000 * 60; }));
+    EXPECT_EQ(wavDurationMs(dir.filePath("long.wav").toStdString()), 60000);
+    EXPECT_EQ(soundWaitMs(dir.filePath("long.wav").toStdString()), maxSoundWaitMs);
+    EXPECT_LE(maxSoundWaitMs, 5000);
+}
+
+TEST(Sounds, TheShippedSoundsArePlayable) {
+    for (const char* name : {"son.wav", "gagne.wav", "Perdu.wav"}) {
+        const std::int64_t ms = wavDurationMs(std::filesystem::path(PROGRAM_DIR) / name);
+        EXPECT_GT(ms, 0) << name;
+        EXPECT_LT(ms, maxSoundWaitMs) << name << " is played whole";
+    }
 }
 
 TEST(ScriptedServices, InputIsPlayedOneStepPerPumpAndTheClockIsTheScripts) {

@@ -11,13 +11,18 @@
 
 namespace {
 
-// A plain 32-bit generator with a fixed seed: every build writes the same keys.
-std::uint32_t nextKey(std::uint32_t& state) {
-    state ^= state << 13;
-    state ^= state >> 17;
-    state ^= state << 5;
-    return state;
+// splitmix64: a counter passed through a non-linear finaliser. Each table has its own fixed seed,
+// so every build writes the same keys and the lock key is no function of the index key (a linear
+// generator run on from one seed would make the lock table a linear image of the index table, and
+// two positions sharing an index key would then always share the lock key too).
+std::uint32_t nextKey(std::uint64_t& state) {
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return std::uint32_t((z ^ (z >> 31)) >> 32);
 }
+
+constexpr std::uint64_t tableSeeds[2] = {0x5D3A9C1B2F64E807ull, 0xC41B7E09A3D5F26Dull};
 
 
 int writeOrSay(const std::string& path, const std::vector<unsigned char>& bytes) {
@@ -36,11 +41,11 @@ int main(int argc, char** argv) {
     const std::string what = argv[1], path = argv[2];
     if (what == "keys") {
         std::vector<unsigned char> bytes;
-        std::uint32_t state = 0x5D3A9C1Bu;
-        for (int i = 0; i < 2 * 255; ++i) {
-            const std::uint32_t k = nextKey(state);
-            for (int b = 0; b < 4; ++b) bytes.push_back((unsigned char)(k >> (8 * b)));
-        }
+        for (std::uint64_t state : tableSeeds)
+            for (int i = 0; i < 255; ++i) {
+                const std::uint32_t k = nextKey(state);
+                for (int b = 0; b < 4; ++b) bytes.push_back((unsigned char)(k >> (8 * b)));
+            }
         return writeOrSay(path, bytes);
     }
     if (what == "learning") {

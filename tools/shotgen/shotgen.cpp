@@ -1,25 +1,28 @@
-// Developer tool that derives the shot tables from combinations the engine's own move generator
-// verifies. Its output is the committed text in data/shots (the build does not run it).
-//   shotgen build PART PARTS OUT.txt   motifs found on sparse boards, planted over the board and
-//                                      verified; this process takes every PARTS-th motif
+// Developer tool that derives the shot tables from shots found in positions of play and verified
+// by the engine's own move generator. Its output is the committed text in data/shots (the build
+// does not run it).
+//   shotgen harvest learn|measure GAMES SEED DEPTH OUT.fen
+//                      games of the engine against itself (think at DEPTH) from the start
+//                      positions and opening lines of one set; their quiet kingless positions
+//   shotgen learn PART PARTS OUT.txt LEARN.fen...
+//                      a row for each shot of the learning positions (every PARTS-th one)
+//   shotgen select WHITE.txt BLACK.txt ROWS.txt... -- LEARN.fen...
+//                      the rows that answer most shots, merged by line, laid out around the
+//                      fixed rows; both tables written
+//   shotgen measure POSITIONS.fen [WHITE.txt BLACK.txt] [-- LEARN.fen...]
+//                      the share of shots answered and of answers that win their value
 //   shotgen check CONDITION [N]        random fillings of one condition, the losing ones printed
 //   shotgen audit PART.txt OUT.txt SEED N  the part's rows that win on N more fillings
-//   shotgen merge WHITE.txt BLACK.txt PART.txt...
-//                                      lay the parts around the fixed rows, write both tables
 //
-// A motif is a shot found on a sparse random board (a few men of each colour close together),
-// cut down to the men it needs: the sacrifices, the men that capture and the men captured. Every
-// placement of it (shifted, and reflected left to right) that still wins becomes a row:
-//  - each square whose other content breaks the shot on the sparse board gets the test that keeps
-//    it (W, B, e, or no man of one colour);
-//  - then random fillings of all other squares are played out; when one loses, the squares of the
-//    filling are put back to the sparse board's content nearest to the shot first, and the square
-//    whose restoring saves the shot gets a test keeping that filling's man off it;
-//  - the tests are complete once 3000 fillings in a row are won; the row is kept only when the
-//    shot then wins on every one of 3000 fresh fillings. The tables in data/shots hold the rows
-//    that then also won on 10000 and 60000 more fillings (audit), rarer losses being common.
-// Value: the least gain over those fillings, a man 1 and a king 3: 1 gives 80, 2 gives 120, 3 or
-// more gives 180.
+// A shot is a position where White (Black's positions are seen through the mirror) forces a gain
+// by sacrifices and captures (shot_verify). Its row starts from the squares where another content
+// alone breaks the shot in that very position; then every learning position the row fits must win
+// too, and random fillings of the other squares nearly always: a board that loses is mended by
+// putting back the shot position's content, nearest the line first, and the square that saves it
+// gets a test. Rows of one forced line and value become one row with alternatives; rows of one
+// first move make a family.
+// Value: the gain every fitting position of play wins and nearly every filling does, a man 1 and a
+// king 3: 1 gives 80, 2 gives 120, 3 or more gives 180.
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -34,6 +37,7 @@
 #include "engine/movegen.h"
 #include "engine/shot_verify.h"
 #include "engine/shots.h"
+#include "games.h"
 #include "sample_rows.h"
 #include "shot_text.h"
 
@@ -43,9 +47,7 @@ using shottext::Term;
 using Squares = std::uint8_t[51];
 
 constexpr int maxSacrifices = 3;
-constexpr int keepFillings = 3000;    // won in a row: the tests are complete
 constexpr int maxTests = 22;
-constexpr int verifyFillings = 3000;  // fresh fillings of the finished row, all won
 
 enum Test { TW, TB, TE, TO, TNW, TNB };
 
@@ -59,22 +61,8 @@ std::uint64_t testedMask(const Term& t) {
 }
 int testedSquares(const Term& t) { return __builtin_popcountll(testedMask(t)); }
 
-int squareAt(int r, int c) {
-    if (r < 0 || r > 9 || c < 0 || c > 9 || (r + c) % 2 == 0) return 0;
-    return 5 * r + c / 2 + 1;
-}
-
 bool legalMan(int s, std::uint8_t code) {
     return !(code == WhiteMan && s <= 5) && !(code == BlackMan && s >= 46);
-}
-
-// Neither side can capture, and White can move.
-bool quiet(const Squares& sq) {
-    std::memcpy(board, sq, 51);
-    currentPly = 1;
-    if (collectMoves(White) == 0 || maxCaptureCount > 0) return false;
-    collectMoves(Black);
-    return maxCaptureCount == 0;
 }
 
 bool wins(const Squares& sq, int target) {
@@ -88,105 +76,6 @@ int gainOf(const Squares& sq) {
 }
 
 int grade(int gain) { return gain >= 3 ? 180 : gain == 2 ? 120 : 80; }
-
-// ---------------------------------------------------------------------------------------------
-// Motifs
-
-struct Piece {
-    int r, c;
-    std::uint8_t code;
-};
-using Motif = std::vector<Piece>;
-
-Motif motifOf(const Squares& sq) {
-    Motif m;
-    for (int s = 1; s <= 50; ++s)
-        if (sq[s] != Empty) m.push_back({boardgeometry::rowOf(s), boardgeometry::columnOf(s), sq[s]});
-    return m;
-}
-
-// The same men up to a shift and a left-right reflection, as text.
-std::string canonical(const Motif& m) {
-    std::string best;
-    for (int reflect = 0; reflect < 2; ++reflect) {
-        std::vector<std::array<int, 3>> v;
-        int r0 = 99, c0 = 99;
-        for (const Piece& p : m) {
-            const int c = reflect ? 9 - p.c : p.c;
-            r0 = std::min(r0, p.r);
-            c0 = std::min(c0, c);
-        }
-        for (const Piece& p : m) v.push_back({p.r - r0, (reflect ? 9 - p.c : p.c) - c0, p.code});
-        std::sort(v.begin(), v.end());
-        std::string s;
-        for (auto& x : v) s += std::to_string(x[0]) + "." + std::to_string(x[1]) + "." + std::to_string(x[2]) + " ";
-        if (best.empty() || s < best) best = s;
-    }
-    return best;
-}
-
-// The motif moved by (dr, dc), reflected first when asked; false off the board or with a man on
-// its promotion row.
-bool place(const Motif& m, int dr, int dc, bool reflect, Squares& sq) {
-    std::memset(sq, Empty, 51);
-    sq[0] = OffBoard;
-    for (const Piece& p : m) {
-        const int s = squareAt(p.r + dr, (reflect ? 9 - p.c : p.c) + dc);
-        if (s == 0 || !legalMan(s, p.code)) return false;
-        sq[s] = p.code;
-    }
-    return true;
-}
-
-// Fewest sacrifices with which White wins a man, 0 when none.
-int sacrificesNeeded(const Squares& sq) {
-    std::memcpy(board, sq, 51);
-    for (int s = 1; s <= maxSacrifices; ++s)
-        if (shotWins(White, s, 1)) return s;
-    return 0;
-}
-
-// What one stage of the motif search draws: men of each colour packed into five rows, and the
-// sacrifices the shot must need (shots with more sacrifices are rare among random boards, so they
-// get boards with more men and a search of their own).
-struct MotifStage {
-    int minWhite, maxWhite, minBlack, maxBlack, sacrifices, count;
-    long maxBoards;
-};
-
-// A random board of the stage; kept when White has a shot there that needs the stage's
-// sacrifices, which is then cut down to the men it needs.
-bool findMotif(const MotifStage& stage, ShotRandom& rng, Squares& sq) {
-    std::memset(sq, Empty, 51);
-    sq[0] = OffBoard;
-    const int r0 = rng.below(6);
-    const int whites = stage.minWhite + rng.below(stage.maxWhite - stage.minWhite + 1);
-    const int blacks = stage.minBlack + rng.below(stage.maxBlack - stage.minBlack + 1);
-    for (int k = 0; k < whites + blacks; ++k) {
-        const int s = 5 * (r0 + rng.below(5)) + rng.below(5) + 1;
-        const std::uint8_t code = k < whites ? WhiteMan : BlackMan;
-        if (sq[s] != Empty || !legalMan(s, code)) return false;
-        sq[s] = code;
-    }
-    if (!quiet(sq) || !wins(sq, 1) || sacrificesNeeded(sq) < stage.sacrifices) return false;
-    int gain = gainOf(sq);
-    for (bool removed = true; removed;) {
-        removed = false;
-        for (int s = 1; s <= 50; ++s) {
-            if (sq[s] == Empty) continue;
-            const std::uint8_t was = sq[s];
-            sq[s] = Empty;
-            int g = 0;
-            if (quiet(sq) && sacrificesNeeded(sq) >= stage.sacrifices && (g = gainOf(sq)) >= gain) {
-                gain = g;
-                removed = true;
-            } else {
-                sq[s] = was;
-            }
-        }
-    }
-    return true;
-}
 
 // ---------------------------------------------------------------------------------------------
 // Rows
@@ -247,30 +136,70 @@ void tighten(Term& t, int s, std::uint8_t sparse, std::uint8_t was) {
     else t.f[was == WhiteMan ? TNW : TNB] |= m;
 }
 
-// The row's tests for the shot on sparse board p, or false when the shot cannot be pinned down
-// within the test budget.
-bool debugging = std::getenv("SHOTGEN_DEBUG") != nullptr;
+// ---------------------------------------------------------------------------------------------
+// Positions of play
 
-bool derive(const Squares& p, int target, ShotRandom& rng, Term& t) {
-    if (debugging) std::fprintf(stderr, "derive %s target %d\n", writeFen(p, White).c_str(), target);
-    auto failed = [&](const char* why) {
-        if (debugging) std::fprintf(stderr, "  fails (%s): %s\n", why, shottext::formatCondition({t}).c_str());
-        return false;
-    };
+// The learning positions, all with White to move (Black's seen through the mirror), none with a
+// king or a capture for White, each with the gain White can force there (capped at 3).
+struct Pool {
+    std::vector<PlayedPosition> positions;
+    std::vector<ShotBoard> boards;
+    std::vector<std::int8_t> gains;
+};
+
+bool whiteCaptures(const Squares& sq) {
+    std::memcpy(board, sq, 51);
+    currentPly = 1;
+    return hasCapture(White);
+}
+
+Pool loadPool(const std::vector<std::string>& files) {
+    Pool pool;
+    for (const auto& file : files)
+        for (const PlayedPosition& read : readPositions(file)) {
+            const PlayedPosition p = withWhiteToMove(read);
+            Squares sq;
+            std::memcpy(sq, p.squares.data(), 51);
+            bool kings = false;
+            for (int s = 1; s <= 50; ++s) kings |= sq[s] == WhiteKing || sq[s] == BlackKing;
+            if (kings || whiteCaptures(sq)) continue;
+            pool.positions.push_back(p);
+            pool.boards.push_back(shotBoardOf(sq));
+            pool.gains.push_back(std::int8_t(std::min(gainOf(sq), 3)));
+        }
+    long shots = 0;
+    for (auto g : pool.gains) shots += g > 0;
+    std::fprintf(stderr, "%zu positions of play, %ld with a shot\n", pool.positions.size(), shots);
+    return pool;
+}
+
+// The forced line as text, "33-28 22x33 39x28x17" style, and the kind of shot it is.
+std::string lineText(const Squares& sq) {
+    std::memcpy(board, sq, 51);
+    Move line[2 * maxSearchPly];
+    const int n = forcedShotLine(White, maxSacrifices, line, 2 * maxSearchPly);
+    std::string s;
+    for (int i = 0; i < n; ++i) {
+        s += (i ? " " : "") + std::to_string(line[i].from) + (line[i].captureCount ? "x" : "-") +
+             std::to_string(line[i].to);
+    }
+    return s;
+}
+
+// Squares where another content breaks the shot on position p of play: each other content a man
+// may have there is tried alone. A content that gives White a capture counts as breaking: no
+// position the detector is asked about has it, and a test that admits it leaves few fillings.
+Term sensitiveSquares(const Squares& p, int target) {
+    Term t;
     Squares sq;
     std::memcpy(sq, p, 51);
-    t = Term{};
-    // Squares where one other content breaks the shot on the sparse board.
     for (int s = 1; s <= 50; ++s) {
         const std::uint8_t original = sq[s];
         bool keeps[3];
         for (int c = 0; c < 3; ++c) {
             const std::uint8_t code = c == 0 ? Empty : c == 1 ? WhiteMan : BlackMan;
             sq[s] = code;
-            // A content that gives a capture at once counts as breaking: with other men around
-            // the capture may be shut while the man still spoils the line.
-            // A man on its promotion row never occurs.
-            keeps[c] = code == original || !legalMan(s, code) || (quiet(sq) && wins(sq, target));
+            keeps[c] = code == original || !legalMan(s, code) || (!whiteCaptures(sq) && wins(sq, target));
         }
         sq[s] = original;
         const int kept = keeps[0] + keeps[1] + keeps[2];
@@ -278,88 +207,145 @@ bool derive(const Squares& p, int target, ShotRandom& rng, Term& t) {
         if (kept == 2) t.f[keeps[1] ? (keeps[2] ? TO : TNB) : TNW] |= bit(s);
         else t.f[original == WhiteMan ? TW : original == BlackMan ? TB : TE] |= bit(s);
     }
-    // Squares the line runs over, nearest first when a filling has to be mended.
-    const std::uint64_t core = t.f[TW] | t.f[TB] | t.f[TE];
+    return t;
+}
+
+// A random filling of a row: quiet for both sides when the row allows it, else with the threat
+// of a capture for Black (positions of play often have one: the opponent's last move attacks).
+bool fillForPlay(const ShotTerm& t, ShotRandom& rng, Squares& sq) {
+    return fillShotPosition(t, White, rng, sq) || fillShotPosition(t, White, rng, sq, true);
+}
+
+constexpr int sampleFillings = 200;   // fillings drawn to judge a row in the making
+constexpr int allowedLosses = 6;      // of them at most this many may lose the shot
+constexpr int mendedLosses = 1;       // and this many before tests are dropped
+constexpr int maxMends = 80;
+constexpr int minTests = 7;
+
+bool debugging = std::getenv("SHOTGEN_DEBUG") != nullptr;
+
+// Fillings of the row drawn, and the first that loses the shot (`lost`); -1 when too few fillings
+// could be drawn.
+int lossesOnFillings(const ShotTerm& shot, int target, ShotRandom& rng, int fillings, Squares& lost) {
+    int done = 0, losses = 0;
+    Squares sq;
+    for (int k = 0; k < 3 * fillings && done < fillings; ++k) {
+        if (!fillForPlay(shot, rng, sq)) continue;
+        ++done;
+        if (wins(sq, target)) continue;
+        if (losses++ == 0) std::memcpy(lost, sq, 51);
+    }
+    return done < fillings / 2 ? -1 : losses * fillings / done;
+}
+
+// Whether some position of the pool fits the row and loses `target`; the first such is `lost`.
+bool losesInPlay(const ShotTerm& shot, int target, const Pool& pool, Squares& lost) {
+    for (size_t i = 0; i < pool.boards.size(); ++i)
+        if (pool.gains[i] < target && shotTermHolds(shot, pool.boards[i])) {
+            std::memcpy(lost, pool.positions[i].squares.data(), 51);
+            return true;
+        }
+    return false;
+}
+
+// A row for the shot of position p of play: its sensitive squares, then mended until no position
+// of the pool it fits loses `target` and random fillings seldom do (at most allowedLosses in
+// sampleFillings). A board that loses is mended by putting back p's content on its squares,
+// nearest to the line first: the square whose restoring saves the shot gets the test that keeps
+// the board's content off it. Random fillings are far harsher than play (men anywhere around the
+// line), so a rare loss there is borne; positions of play are not.
+bool rowFromPlay(const Squares& p, int target, const Pool& pool, ShotRandom& rng, Term& t) {
+    t = sensitiveSquares(p, target);
+    auto failed = [&](const char* why) {
+        if (debugging) std::fprintf(stderr, "  %s: %s\n", why, shottext::formatCondition({t}).c_str());
+        return false;
+    };
+    if (debugging)
+        std::fprintf(stderr, "%s target %d line %s\n  sensitive: %s\n", writeFen(p, White).c_str(), target,
+                     lineText(p).c_str(), shottext::formatCondition({t}).c_str());
+    // The squares of the line: the men that move, capture or are captured and where they land.
+    const std::uint64_t core = lineFacts(p).squares & testedMask(t);
+    if (!core) return failed("no line");
     int nearest[51];
     for (int s = 1; s <= 50; ++s) {
         nearest[s] = 99;
         for (int c = 1; c <= 50; ++c)
             if (core >> c & 1) nearest[s] = std::min(nearest[s], distance(s, c));
     }
-    int passed = 0, filled = 0, unfilled = 0;
-    for (int attempts = 0; passed < keepFillings; ++attempts) {
-        if (testedSquares(t) > maxTests + 6) return failed("too many tests");
-        if (attempts > 10 * keepFillings) return failed("no end");
-        if (!fillShotPosition(toShot(t), White, rng, sq)) {
-            if (++unfilled > 100 && unfilled > 3 * filled) return failed("few fillings");
-            continue;
-        }
-        ++filled;
-        if (wins(sq, target)) {
-            ++passed;
-            continue;
-        }
-        passed = 0;
-        // Put back the sparse board's content, nearest square first, until the shot wins again;
-        // the last square put back is one the shot needs.
+    int mends = 0;
+    auto mend = [&](const Squares& lost) {
         std::vector<int> order;
         const std::uint64_t exact = t.f[TW] | t.f[TB] | t.f[TE];
         for (int s = 1; s <= 50; ++s)
-            if (!(exact >> s & 1) && sq[s] != p[s]) order.push_back(s);
+            if (!(exact >> s & 1) && lost[s] != p[s]) order.push_back(s);
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return nearest[a] < nearest[b]; });
         Squares fixedUp;
-        std::memcpy(fixedUp, sq, 51);
-        int needed = 0;
+        std::memcpy(fixedUp, lost, 51);
         for (int s : order) {
             fixedUp[s] = p[s];
-            if (wins(fixedUp, target)) {
-                needed = s;
-                break;
+            if (!whiteCaptures(fixedUp) && wins(fixedUp, target)) {
+                tighten(t, s, p[s], lost[s]);
+                ++mends;
+                return true;
             }
         }
-        if (needed == 0) {
-            if (debugging) std::fprintf(stderr, "  unmendable %s\n", writeFen(sq, White).c_str());
-            return failed("unmendable");
+        return false;
+    };
+    // Mended well below the losses allowed, so that the tests the shot does not need can go.
+    Squares lost;
+    for (;;) {
+        if (losesInPlay(toShot(t), target, pool, lost)) {
+            if (mends > maxMends || !mend(lost)) return failed("unmendable position of play");
+            continue;
         }
-        if (debugging) std::fprintf(stderr, "  %s mended at %d\n", writeFen(sq, White).c_str(), needed);
-        tighten(t, needed, p[needed], sq[needed]);
+        const int losses = lossesOnFillings(toShot(t), target, rng, sampleFillings, lost);
+        if (losses < 0) return failed("few fillings");
+        if (losses <= mendedLosses) break;
+        if (mends > maxMends || testedSquares(t) >= maxTests + 16) {
+            if (losses <= allowedLosses) break;
+            return failed("too many tests");
+        }
+        if (!mend(lost)) return failed("unmendable filling");
     }
     if (testedSquares(t) > maxTests) {
-        // Over budget: drop the tests the shot turns out not to need, farthest first; the men
-        // of the line stay.
+        // Over the budget: drop the tests the shot turns out not to need, farthest first; the
+        // men and squares of the line stay.
         std::vector<int> order;
         for (int s = 1; s <= 50; ++s)
-            if ((testedMask(t) >> s & 1) && p[s] == Empty) order.push_back(s);
+            if ((testedMask(t) >> s & 1) && !(core >> s & 1)) order.push_back(s);
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return nearest[a] > nearest[b]; });
         for (int s : order) {
             if (testedSquares(t) <= maxTests) break;
             Term loose = t;
             for (auto& f : loose.f) f &= ~bit(s);
-            bool lost = false;
-            int won = 0;
-            for (int k = 0; k < 3 * keepFillings && won < keepFillings && !lost; ++k) {
-                if (!fillShotPosition(toShot(loose), White, rng, sq)) continue;
-                if (wins(sq, target)) ++won;
-                else lost = true;
-            }
-            if (!lost && won == keepFillings) t = loose;
+            const ShotTerm shot = toShot(loose);
+            if (losesInPlay(shot, target, pool, lost)) continue;
+            const int losses = lossesOnFillings(shot, target, rng, sampleFillings, lost);
+            if (losses >= 0 && losses <= allowedLosses) t = loose;
         }
         if (testedSquares(t) > maxTests) return failed("too many tests after pruning");
     }
-    return testedSquares(t) >= 6;
+    // Too few tests for a row: the squares nearest the line keep the content class they have on p.
+    std::vector<int> order;
+    for (int s = 1; s <= 50; ++s)
+        if (!(testedMask(t) >> s & 1)) order.push_back(s);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return nearest[a] < nearest[b]; });
+    for (size_t k = 0; testedSquares(t) < minTests && k < order.size(); ++k)
+        t.f[p[order[k]] == WhiteMan ? TNB : TNW] |= bit(order[k]);
+    return true;
 }
 
-// Least gain over fresh fillings, 0 when one loses.
-int verify(const Term& t, int target, ShotRandom& rng) {
-    int least = 1000, done = 0;
-    Squares sq;
-    for (int k = 0; k < 4 * verifyFillings && done < verifyFillings; ++k) {
-        if (!fillShotPosition(toShot(t), White, rng, sq)) continue;
-        if (!wins(sq, target)) return 0;
-        least = std::min(least, target >= 3 ? 3 : gainOf(sq));
-        ++done;
+// The row's value gain: the largest of target down to 1 that every position of the pool it fits
+// wins and fresh fillings lose at most allowedLosses in sampleFillings; 0 when none.
+int verify(const Term& t, int target, const Pool& pool, ShotRandom& rng, int fillings) {
+    const ShotTerm shot = toShot(t);
+    Squares lost;
+    for (int g = target; g >= 1; --g) {
+        if (losesInPlay(shot, g, pool, lost)) continue;
+        const int losses = lossesOnFillings(shot, g, rng, fillings, lost);
+        if (losses >= 0 && losses * sampleFillings <= allowedLosses * fillings) return g;
     }
-    return done == verifyFillings ? least : 0;
+    return 0;
 }
 
 std::string key(const Term& t) {
@@ -368,79 +354,43 @@ std::string key(const Term& t) {
     return s;
 }
 
-struct Found {
-    std::string label;
-    int value;
-    Term term;
-};
-
-// Motifs from one fixed seed, the same in every part.
-std::vector<Motif> findMotifs() {
-    constexpr MotifStage stages[] = {
-        {2, 5, 2, 6, 1, 600, 100000000},
-        {4, 7, 3, 7, 2, 300, 300000000},
-        {5, 8, 4, 8, 3, 150, 400000000},
-    };
-    ShotRandom rng{0x2545f491u};
-    std::set<std::string> seen;
-    std::vector<Motif> motifs;
-    for (const MotifStage& stage : stages) {
-        long tried = 0;
-        int found = 0;
-        while (found < stage.count && tried < stage.maxBoards) {
-            Squares sq;
-            ++tried;
-            if (!findMotif(stage, rng, sq)) continue;
-            const Motif m = motifOf(sq);
-            if (!seen.insert(canonical(m)).second) continue;
-            motifs.push_back(m);
-            ++found;
-        }
-        std::fprintf(stderr, "%d motifs of %d sacrifices from %ld sparse boards\n", found, stage.sacrifices, tried);
-    }
-    return motifs;
-}
-
-int build(unsigned part, unsigned parts, const char* outPath) {
+// Rows from the shots of the pool: this process takes every PARTS-th shot position, skipping
+// those a row it already made answers. Each row is written as a family of its own, labelled with
+// its kind and forced line; `select` makes the table from them.
+int learn(unsigned part, unsigned parts, const char* outPath, const std::vector<std::string>& files) {
     allocMoveLists();
-    const std::vector<Motif> motifs = findMotifs();
+    const Pool pool = loadPool(files);
     ShotRandom rng{part * 2654435761u + 17};
     ShotRandom check{part * 40503u + 0x9e3779b9u};
-    std::set<std::string> seen;
-    std::vector<Found> found;
-    for (size_t mi = part; mi < motifs.size(); mi += parts) {
-        int placed = 0, kept = 0;
-        for (int reflect = 0; reflect < 2; ++reflect)
-            for (int dr = -9; dr <= 9; ++dr)
-                for (int dc = -10; dc <= 10; ++dc) {
-                    Squares p;
-                    if (!place(motifs[mi], dr, dc, reflect, p) || !quiet(p) || !wins(p, 1)) continue;
-                    ++placed;
-                    const int gain = std::min(gainOf(p), 3);
-                    Term t;
-                    int target = gain;
-                    bool ok = derive(p, target, rng, t);
-                    if (!ok && gain > 1) ok = derive(p, target = 1, rng, t);
-                    if (!ok || !seen.insert(key(t)).second) continue;
-                    const int least = verify(t, target, check);
-                    if (least < 1) continue;
-                    const LineFacts facts = lineFacts(p);
-                    char label[160];
-                    std::snprintf(label, sizeof label, "%s; motif %zu, %d men, capture of %d", motifClass(facts), mi,
-                                  int(motifs[mi].size()), facts.lastCapture);
-                    found.push_back({label, grade(least), t});
-                    ++kept;
-                }
-        std::fprintf(stderr, "part %u: motif %zu (%zu men): %d of %d placements kept, %zu rows\n", part, mi,
-                     motifs[mi].size(), kept, placed, found.size());
-    }
     std::FILE* out = std::fopen(outPath, "w");
     if (!out) return 1;
-    int number = 1;
-    for (const Found& f : found) {
-        std::fprintf(out, "family %s\n", f.label.c_str());
-        std::fprintf(out, "%d %d: %s\n", number++, f.value, shottext::formatCondition({f.term}).c_str());
+    std::vector<ShotTerm> made;
+    std::set<std::string> seen;
+    int tried = 0, kept = 0, number = 1;
+    for (size_t i = part; i < pool.positions.size(); i += parts) {
+        if (pool.gains[i] < 1) continue;
+        bool answered = false;
+        for (const ShotTerm& m : made) answered |= shotTermHolds(m, pool.boards[i]);
+        if (answered) continue;
+        ++tried;
+        Squares p;
+        std::memcpy(p, pool.positions[i].squares.data(), 51);
+        int target = pool.gains[i];
+        Term t;
+        bool ok = rowFromPlay(p, target, pool, rng, t);
+        if (!ok && target > 1) ok = rowFromPlay(p, target = 1, pool, rng, t);
+        if (!ok || !seen.insert(key(t)).second) continue;
+        const int least = verify(t, target, pool, check, 600);
+        if (least < 1) continue;
+        made.push_back(toShot(t));
+        ++kept;
+        const LineFacts facts = lineFacts(p);
+        std::fprintf(out, "family %s; line %s\n", motifClass(facts), lineText(p).c_str());
+        std::fprintf(out, "%d %d: %s\n", number++, grade(least), shottext::formatCondition({t}).c_str());
+        std::fflush(out);
+        if (tried % 50 == 0) std::fprintf(stderr, "part %u: %d shots tried, %d rows\n", part, tried, kept);
     }
+    std::fprintf(stderr, "part %u: %d shots tried, %d rows\n", part, tried, kept);
     return std::fclose(out) == 0 ? 0 : 1;
 }
 
@@ -534,59 +484,150 @@ std::string motifOfLabel(const std::string& label) {
     return label.find("fixed shot") != std::string::npos ? " fixed rows" : label.substr(0, label.find(';'));
 }
 
-int merge(const std::string& whitePath, const std::string& blackPath, const std::vector<std::string>& parts) {
+int gainNeeded(int value) { return value == 80 ? 1 : value == 120 ? 2 : 3; }
+
+// One row of the table in the making: alternatives of one forced line with one value.
+struct Candidate {
+    std::string label;  // kind and line
+    int value;
+    std::vector<Term> alternatives;
+    std::vector<int> covers;  // shots of the pool it answers truly, per alternative merged
+};
+
+// The table from the rows `learn` made: rows of one forced line and value are one row whose
+// alternatives are their conditions (each a verified shot, so the row wins whichever holds).
+// Rows are chosen, greedily, for the shots of the pool they answer that no row chosen before
+// answers, up to the table's size; then laid out by kind and line around the fixed rows.
+int select(const std::string& whitePath, const std::string& blackPath, const std::vector<std::string>& parts,
+           const std::vector<std::string>& files) {
     constexpr int tableRows = 1343;
     constexpr int sampleCount = int(std::size(sampleRows));
-    // Generated rows, one family each, without repeats.
-    std::vector<shottext::Family> generated;
-    std::set<std::string> seen;
+    constexpr int maxAlternatives = 24;
+    allocMoveLists();
+    const Pool pool = loadPool(files);
+    std::set<std::string> fixedTerms;
     for (const auto& s : sampleRows)
         for (const auto& a : shottext::parseCondition(shottext::tokenize(s.condition), 0, "fixed", s.place))
-            seen.insert(key(a));
+            fixedTerms.insert(key(a));
+    // Each made row's answers on the pool; rows of one line and value in one group.
+    struct Made {
+        Term term;
+        std::vector<int> covers;
+    };
+    std::map<std::pair<std::string, int>, std::vector<Made>> groups;
+    std::set<std::string> seen = fixedTerms;
+    int made = 0, unsound = 0;
     for (const auto& p : parts)
-        for (auto& f : shottext::readTable(p))
-            if (f.rows.size() != 1 || seen.insert(key(f.rows[0].alternatives[0])).second)
-                generated.push_back(std::move(f));
-    // With more rows than the table holds, every motif gives up its rows in turn from its last.
-    if (int(generated.size()) > tableRows - sampleCount) {
-        std::map<std::string, std::vector<size_t>> byMotif;
-        for (size_t i = 0; i < generated.size(); ++i) {
-            const std::string& l = generated[i].label;
-            byMotif[l.substr(0, l.find(", capture"))].push_back(i);
+        for (const auto& f : shottext::readTable(p))
+            for (const auto& r : f.rows)
+                for (const Term& a : r.alternatives) {
+                    if (!seen.insert(key(a)).second) continue;
+                    ++made;
+                    const ShotTerm shot = toShot(a);
+                    Made m{a, {}};
+                    bool sound = true;
+                    for (size_t i = 0; i < pool.boards.size() && sound; ++i)
+                        if (shotTermHolds(shot, pool.boards[i])) {
+                            if (pool.gains[i] < gainNeeded(r.value)) sound = false;
+                            else m.covers.push_back(int(i));
+                        }
+                    if (!sound) {
+                        ++unsound;
+                        continue;
+                    }
+                    groups[{f.label, r.value}].push_back(std::move(m));
+                }
+    std::fprintf(stderr, "%d rows made, %d lose on the pool, %zu lines\n", made, unsound, groups.size());
+    std::vector<char> covered(pool.boards.size(), 0);
+    auto fresh = [&](const std::vector<int>& c) {
+        int n = 0;
+        for (int i : c) n += !covered[i];
+        return n;
+    };
+    std::vector<Candidate> chosen;
+    long answered = 0;
+    while (int(chosen.size()) < tableRows - sampleCount) {
+        // The group whose alternatives together answer most new shots.
+        const std::pair<std::string, int>* best = nullptr;
+        int bestGain = -1;
+        for (auto& [k, ms] : groups) {
+            if (ms.empty()) continue;
+            std::set<int> answers;
+            for (const Made& m : ms)
+                for (int i : m.covers)
+                    if (!covered[i]) answers.insert(i);
+            const int g = int(answers.size());
+            if (g > bestGain) bestGain = g, best = &k;
         }
-        std::vector<bool> keep(generated.size(), false);
-        int kept = 0;
-        for (size_t round = 0; kept < tableRows - sampleCount; ++round)
-            for (auto& [m, rows] : byMotif)
-                if (round < rows.size() && kept < tableRows - sampleCount) keep[rows[round]] = true, ++kept;
-        std::vector<shottext::Family> chosen;
-        for (size_t i = 0; i < generated.size(); ++i)
-            if (keep[i]) chosen.push_back(std::move(generated[i]));
-        generated = std::move(chosen);
+        if (!best) break;
+        auto& ms = groups[*best];
+        Candidate c{best->first, best->second, {}, {}};
+        while (int(c.alternatives.size()) < maxAlternatives && !ms.empty()) {
+            size_t pick = 0;
+            int g = -1;
+            for (size_t j = 0; j < ms.size(); ++j)
+                if (const int n = fresh(ms[j].covers); n > g) g = n, pick = j;
+            // Further alternatives only when they answer shots the row does not.
+            if (!c.alternatives.empty() && g == 0) break;
+            c.alternatives.push_back(ms[pick].term);
+            for (int i : ms[pick].covers) {
+                answered += !covered[i];
+                covered[i] = 1;
+            }
+            ms.erase(ms.begin() + long(pick));
+        }
+        if (ms.empty()) groups.erase(*best);
+        chosen.push_back(std::move(c));
     }
-    // Grouped by motif class, then by motif; the higher value first within a motif.
-    std::stable_sort(generated.begin(), generated.end(), [](const auto& a, const auto& b) {
-        const std::string ka = a.label.substr(0, a.label.find(", capture"));
-        const std::string kb = b.label.substr(0, b.label.find(", capture"));
-        if (ka != kb) return ka < kb;
-        return a.rows[0].value > b.rows[0].value;
+    // Too few rows to reach the last fixed row: the rows with most alternatives give their last
+    // one a row of its own.
+    while (int(chosen.size()) < sampleRows[sampleCount - 1].place - sampleCount) {
+        size_t most = 0;
+        for (size_t j = 1; j < chosen.size(); ++j)
+            if (chosen[j].alternatives.size() > chosen[most].alternatives.size()) most = j;
+        if (chosen.empty() || chosen[most].alternatives.size() < 2) break;
+        Candidate split{chosen[most].label, chosen[most].value, {chosen[most].alternatives.back()}, {}};
+        chosen[most].alternatives.pop_back();
+        chosen.push_back(std::move(split));
+    }
+    long shots = 0;
+    for (auto g : pool.gains) shots += g > 0;
+    std::fprintf(stderr, "%zu rows answer %ld of the pool's %ld shots\n", chosen.size(), answered, shots);
+    // By kind, then by the line's first move, the larger value first: rows of one first move
+    // make a family.
+    auto firstMove = [](const std::string& label) {
+        const auto at = label.find("; line ");
+        const std::string rest = at == std::string::npos ? "" : label.substr(at + 7);
+        return label.substr(0, label.find(';')) + "; " + rest.substr(0, rest.find(' '));
+    };
+    std::stable_sort(chosen.begin(), chosen.end(), [&](const Candidate& a, const Candidate& b) {
+        const std::string fa = firstMove(a.label), fb = firstMove(b.label);
+        if (fa != fb) return fa < fb;
+        return a.value > b.value;
     });
     std::vector<shottext::Family> table;
     size_t next = 0;
     int place = 1, sample = 0;
-    while (sample < sampleCount || next < generated.size()) {
-        if (sample < sampleCount && (sampleRows[sample].place == place || next >= generated.size())) {
-            if (sampleRows[sample].place != place) {
+    bool shortOfRows = false;
+    std::string lastFamily;
+    while (sample < sampleCount || next < chosen.size()) {
+        if (sample < sampleCount && (sampleRows[sample].place == place || next >= chosen.size())) {
+            if (sampleRows[sample].place != place && !shortOfRows) {
                 std::fprintf(stderr, "shotgen: too few rows to reach the fixed row at %d\n", sampleRows[sample].place);
-                return 1;
+                shortOfRows = true;  // the tables are still written, for a look
             }
             // Rows 1 to 5 are one family.
             if (place == 1 || place > 5) table.push_back({" fixed shot at row " + std::to_string(place), {}});
             const auto tok = shottext::tokenize(sampleRows[sample].condition);
             table.back().rows.push_back({sampleRows[sample].value, shottext::parseCondition(tok, 0, "fixed", place)});
+            lastFamily.clear();
             ++sample;
         } else {
-            table.push_back(std::move(generated[next++]));
+            const Candidate& c = chosen[next++];
+            const std::string family = " " + firstMove(c.label);
+            if (family != lastFamily) table.push_back({family, {}});
+            lastFamily = family;
+            table.back().rows.push_back({c.value, c.alternatives});
         }
         ++place;
     }
@@ -596,35 +637,55 @@ int merge(const std::string& whitePath, const std::string& blackPath, const std:
     }
     std::map<std::string, std::map<int, int>> counts;
     std::map<int, int> values;
-    int rows = 0;
+    int rows = 0, alternatives = 0;
     for (const auto& f : table)
         for (const auto& r : f.rows) {
             ++counts[motifOfLabel(f.label)][r.value];
             ++values[r.value];
             ++rows;
+            alternatives += int(r.alternatives.size());
         }
     for (const auto& [m, v] : counts)
         std::printf("%-52s  80: %4d  120: %4d  180: %4d\n", m.c_str(), v.count(80) ? v.at(80) : 0,
                     v.count(120) ? v.at(120) : 0, v.count(180) ? v.at(180) : 0);
-    std::printf("%d rows in %zu families: %d of 80, %d of 120, %d of 180\n", rows, table.size(), values[80],
-                values[120], values[180]);
-    return 0;
+    std::printf("%d rows (%d alternatives) in %zu families: %d of 80, %d of 120, %d of 180\n", rows, alternatives,
+                table.size(), values[80], values[120], values[180]);
+    return shortOfRows ? 1 : 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 5 && std::strcmp(argv[1], "build") == 0)
-        return build(unsigned(std::stoul(argv[2])), unsigned(std::stoul(argv[3])), argv[4]);
+    auto rest = [&](int from) { return std::vector<std::string>(argv + from, argv + argc); };
+    if (argc >= 6 && std::strcmp(argv[1], "learn") == 0)
+        return learn(unsigned(std::stoul(argv[2])), unsigned(std::stoul(argv[3])), argv[4], rest(5));
+    if (argc >= 6 && std::strcmp(argv[1], "select") == 0) {
+        const auto args = rest(4);
+        const auto cut = std::find(args.begin(), args.end(), std::string("--"));
+        if (cut != args.end())
+            return select(argv[2], argv[3], std::vector<std::string>(args.begin(), cut),
+                          std::vector<std::string>(cut + 1, args.end()));
+    }
     if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "check") == 0)
         return checkCondition(argv[2], argc == 4 ? std::stoi(argv[3]) : 200);
     if (argc == 6 && std::strcmp(argv[1], "audit") == 0)
         return audit(argv[2], argv[3], unsigned(std::stoul(argv[4])), std::stoi(argv[5]));
-    if (argc >= 5 && std::strcmp(argv[1], "merge") == 0)
-        return merge(argv[2], argv[3], std::vector<std::string>(argv + 4, argv + argc));
+    if (argc == 7 && std::strcmp(argv[1], "harvest") == 0)
+        return harvestPositions(argv[2], std::stoi(argv[3]), unsigned(std::stoul(argv[4])), std::stoi(argv[5]),
+                                argv[6]);
+    if (argc >= 3 && std::strcmp(argv[1], "measure") == 0) {
+        // POSITIONS [WHITE.txt BLACK.txt] [-- LEARN.fen...]
+        const auto args = rest(3);
+        const auto cut = std::find(args.begin(), args.end(), std::string("--"));
+        const std::vector<std::string> tables(args.begin(), cut), learnt(cut == args.end() ? cut : cut + 1, args.end());
+        if (tables.empty() || tables.size() == 2)
+            return measureTables(argv[2], tables.empty() ? "" : tables[0], tables.empty() ? "" : tables[1], learnt);
+    }
     std::fprintf(stderr,
-                 "usage: shotgen build PART PARTS OUT.txt | shotgen check CONDITION [N] |\n"
-                 "       shotgen audit PART.txt OUT.txt SEED N |\n"
-                 "       shotgen merge WHITE.txt BLACK.txt PART.txt...\n");
+                 "usage: shotgen harvest learn|measure GAMES SEED DEPTH OUT.fen |\n"
+                 "       shotgen learn PART PARTS OUT.txt LEARN.fen... |\n"
+                 "       shotgen select WHITE.txt BLACK.txt ROWS.txt... -- LEARN.fen... |\n"
+                 "       shotgen measure POSITIONS.fen [WHITE.txt BLACK.txt] [-- LEARN.fen...] |\n"
+                 "       shotgen check CONDITION [N] | shotgen audit PART.txt OUT.txt SEED N\n");
     return 2;
 }
