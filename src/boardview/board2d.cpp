@@ -1,10 +1,11 @@
 #include "boardview/board2d.h"
 
+#include "boardview/main_form.h"
 #include "boardview/square3d.h"
 #include "boardview/themes.h"
+#include "boardview/view_state.h"
 #include "engine/think.h"
-#include "game/game_state.h"
-#include "game/handlers.h"
+#include "platform/program_folder.h"
 
 QImage pieceBitmaps2d[6];
 
@@ -62,7 +63,7 @@ void drawSquare(TForm1* form, int s, int code) {
     }
 }
 
-void highlightSquare(TForm1* form, int s, TColor colour) {
+void highlightSquare(TForm1* form, int s, TColor colour, bool personsMove) {
     if (s < 1 || s > 50) return;
     TCanvas& canvas = form->Canvas();
     canvas.Pen.Color = colour;
@@ -71,7 +72,7 @@ void highlightSquare(TForm1* form, int s, TColor colour) {
     canvas.MoveTo(x, y);
     const int path[8][2] = {{48, 0}, {48, 49}, {0, 49}, {0, 1}, {47, 1}, {47, 48}, {1, 48}, {1, 0}};
     for (const auto& step : path) canvas.LineTo(x + step[0], y + step[1]);
-    if (form->item("Indicationdesmouvements1")->Checked() || computersTurn == 0) {
+    if (form->item("Indicationdesmouvements1")->Checked() || personsMove) {
         const int place = boardInverted ? 51 - s : s;
         if (boardTheme != 0 || !squareImages3d[0][place].isNull()) {
             TCanvas& c3 = form->Image5->Canvas();
@@ -104,8 +105,7 @@ void drawAllSquaresNumbered(TForm1* form) {
     for (int s = 1; s <= 50; ++s) drawSquare(form, s, boardSnapshot[s]);
 }
 
-SOLVAGEN_HANDLER(placer_pions) {
-    (void)sender;
+void placer_pions(TForm1* form, TObject*) {
     TCanvas& canvas = form->Canvas();
     if (form->item("Fichier1")->Visible()) {
         canvas.Pen.Width = 1;
@@ -132,8 +132,7 @@ SOLVAGEN_HANDLER(placer_pions) {
     canvas.Brush.Color = clSilver;
 }
 
-SOLVAGEN_HANDLER(numerotation) {
-    (void)sender;
+void numerotation(TForm1* form, TObject*) {
     if (squareNumbers == 1) {
         squareNumbers = 0;
         form->item("Numroterlescase1")->setChecked(false);
@@ -171,7 +170,7 @@ void showDirectionText(TForm1* form, bool turned) {
     form->panel("Bas_Haut")->setCaption(QString::fromUtf8(turned ? d.turned : d.normal));
 }
 
-SOLVAGEN_HANDLER(Inverser) {
+void Inverser(TForm1* form, TObject* sender) {
     boardInverted = std::uint8_t(1 - boardInverted);
     showDirectionText(form, boardInverted == 1);
     placer_pions(form, sender);

@@ -1,11 +1,11 @@
 #pragma once
-// Mouse move entry: the two mouse-down handlers only queue the click; clic1, run by the main
-// loop, turns queued clicks into the person's move (or, in set-up mode, a placed piece).
+// Mouse move entry on the board: the hit tests, the piece picked up, the landings marked, and
+// the clicks turned into a chosen move. The game feeds it the clicks and completes the move it
+// reports (game/move_completion.h).
 #include <cstdint>
 
 #include "engine/movegen.h"
-#include "game/game_generation.h"
-#include "platform/components.h"
+#include "platform/colors.h"
 
 class TForm1;
 
@@ -28,10 +28,6 @@ extern int legalMoveCount;
 inline constexpr int markLanding = 1;
 inline constexpr int markDestination = 100;
 
-// gameGeneration and noteGameChanged (game/game_generation.h) are defined here: the capture
-// display pumps messages between its steps and gives up the old move when a handler replaced
-// the game meanwhile.
-
 // Where a click on Image5 lands: the place hit (1..50), 0 between or outside the places. Where
 // the boxes of two rows overlap the lower row wins.
 int place3dAt(int x, int y);
@@ -40,14 +36,25 @@ void place3dToBoardPoint(int place, int& x, int& y);
 // The square of a point of the 2D board (turned board included), 0 when it is not a dark square.
 int squareAtBoardPoint(int x, int y);
 
-// The handlers (declared for the main window in game/handlers.h).
-void clic(TForm1* form, TObject* sender, TMouseButton button, int x, int y);
-void DamierImage1Click(TForm1* form, TObject* sender, TMouseButton button, int x, int y);
-void clic1(TForm1* form, int x, int y);
-// The red capture-rule labels of the 3D view: shown by a click while a capture is compulsory,
-// hidden again by the main loop once that position is left (a move made, a new game).
-void hideCaptureRuleWhenPassed(TForm1* form);
+// The square a replayed click of the 2D board falls on, 0 for none. In blindfold play a click
+// inside the board shows the theme's empty background again first, on any cell.
+int clickedSquare(TForm1* form, int x, int y);
 
-// How long the capture display shows each intermediate landing, and the destination.
-inline constexpr int stepDisplayMs = 500;
-inline constexpr int lastStepDisplayMs = 1000;
+// What a click on square s made of the move being entered.
+struct ChosenMove {
+    enum Kind { None, Plain, Capture } kind = None;
+    int to = 0;  // the destination of a chosen move
+};
+// One click of the person's move on square s of the working board, whose legal moves for the
+// side to move are in moveLists[1] (legalMoveCount) while no piece is picked up. Picks the piece
+// up, marks its landings, puts it down again, or reports the move chosen.
+ChosenMove enterMoveClick(TForm1* form, int s);
+// A chosen capture: the picked piece and the pieces it takes off the working board.
+void takeCapturedPieces();
+// The chosen move's piece put on its square (crowned on the far row), the marks and the entry
+// cleared. A plain move also empties its from-square.
+void putPieceDown(TForm1* form, int s, bool plain);
+// The game under the move was replaced: the move is forgotten, the new game's drawing stands.
+void dropMoveEntry();
+// Draws every empty square again, which removes the outlines and the jumped pieces.
+void drawEmptySquares(TForm1* form);

@@ -4,20 +4,19 @@
 #include <set>
 
 #include "boardview/board2d.h"
-#include "game/game_state.h"
-#include "game/handlers.h"
-#include "game/mainloop.h"
+#include "boardview/main_form.h"
+#include "boardview/view_state.h"
+#include "platform/program_folder.h"
 #include "platform/services.h"
-#include "game/startup.h"
 
 QImage squareImages3d[5][51];
+const char* const themeItems[9] = {nullptr, "Damier3D1", "Damier3D2", "Damier3D3", "Damier3D4",
+                                   "Damier3D5", "Damier3D6", "Damier3D7", "Damier3D8"};
 int pictureSetLoads = 0;
 
 namespace {
 bool missingReported = false;
-
-const char* const themeItems[9] = {nullptr, "Damier3D1", "Damier3D2", "Damier3D3", "Damier3D4",
-                                   "Damier3D5", "Damier3D6", "Damier3D7", "Damier3D8"};
+}  // namespace
 
 void chooseTheme(TForm1* form, int n) {
     form->panel("Panel10")->Show();
@@ -47,28 +46,6 @@ void chooseTheme(TForm1* form, int n) {
     placer_pions(form, nullptr);
     boardTheme = std::uint8_t(n);
 }
-
-// The intro buttons: initialise, apply the choice, drop the panel, reload the last game and
-// hand over to the main loop.
-void introButton(TForm1* form, TObject* sender, int theme) {
-    Introduction(form, sender);
-    if (theme == 0) {
-        loadPictureSet(form, 1);
-        Damier2D1Click(form, sender);
-    } else if (theme <= 2) {
-        loadPictureSet(form, 1);
-        chooseTheme(form, theme);
-    } else if (!form->item(themeItems[theme])->Enabled()) {
-        loadPictureSet(form, 1);
-        chooseTheme(form, 1);
-    } else {
-        chooseTheme(form, theme);
-    }
-    releaseLater(form, "Intro");
-    reloadLastGame(form, sender);
-    enterMainLoop(form);
-}
-}  // namespace
 
 void reportMissingPicture(const std::filesystem::path& path) {
     if (missingReported) return;
@@ -120,16 +97,16 @@ void testThemeAvailability(TForm1* form) {
     }
 }
 
-SOLVAGEN_HANDLER(Damier3D1Click) { chooseTheme(form, 1); (void)sender; }
-SOLVAGEN_HANDLER(Damier3D2Click) { chooseTheme(form, 2); (void)sender; }
-SOLVAGEN_HANDLER(Damier3D3Click) { chooseTheme(form, 3); (void)sender; }
-SOLVAGEN_HANDLER(Damier3D4Click) { chooseTheme(form, 4); (void)sender; }
-SOLVAGEN_HANDLER(Damier3D5Click) { chooseTheme(form, 5); (void)sender; }
-SOLVAGEN_HANDLER(Damier3D6Click) { chooseTheme(form, 6); (void)sender; }
-SOLVAGEN_HANDLER(Damier3D7Click) { chooseTheme(form, 7); (void)sender; }
-SOLVAGEN_HANDLER(Damier3D8Click) { chooseTheme(form, 8); (void)sender; }
+void Damier3D1Click(TForm1* form, TObject*) { chooseTheme(form, 1); }
+void Damier3D2Click(TForm1* form, TObject*) { chooseTheme(form, 2); }
+void Damier3D3Click(TForm1* form, TObject*) { chooseTheme(form, 3); }
+void Damier3D4Click(TForm1* form, TObject*) { chooseTheme(form, 4); }
+void Damier3D5Click(TForm1* form, TObject*) { chooseTheme(form, 5); }
+void Damier3D6Click(TForm1* form, TObject*) { chooseTheme(form, 6); }
+void Damier3D7Click(TForm1* form, TObject*) { chooseTheme(form, 7); }
+void Damier3D8Click(TForm1* form, TObject*) { chooseTheme(form, 8); }
 
-SOLVAGEN_HANDLER(Damier2D1Click) {
+void Damier2D1Click(TForm1* form, TObject* sender) {
     showBoardBackground(form, 2);
     if (boardTheme > 2) {
         loadPictureSet(form, 1);
@@ -149,7 +126,7 @@ SOLVAGEN_HANDLER(Damier2D1Click) {
     form->item("Numroterlescase1")->setEnabled(true);
 }
 
-SOLVAGEN_HANDLER(Jeuenaveugle1Click) {
+void Jeuenaveugle1Click(TForm1* form, TObject* sender) {
     TMenuItem* blind = form->item("Jeuenaveugle1");
     if (blind->Checked()) {
         placer_pions(form, sender);
@@ -164,13 +141,3 @@ SOLVAGEN_HANDLER(Jeuenaveugle1Click) {
     blind->setChecked(true);
     form->item("Arretrflexionparclicsouris1")->setChecked(false);
 }
-
-SOLVAGEN_HANDLER(SpeedButton6Click) { introButton(form, sender, 0); }
-SOLVAGEN_HANDLER(SpeedButton7Click) { introButton(form, sender, 1); }
-SOLVAGEN_HANDLER(SpeedButton8Click) { introButton(form, sender, 2); }
-SOLVAGEN_HANDLER(SpeedButton9Click) { introButton(form, sender, 3); }
-SOLVAGEN_HANDLER(SpeedButton15Click) { introButton(form, sender, 4); }
-SOLVAGEN_HANDLER(SpeedButton16Click) { introButton(form, sender, 5); }
-SOLVAGEN_HANDLER(SpeedButton17Click) { introButton(form, sender, 6); }
-SOLVAGEN_HANDLER(SpeedButton18Click) { introButton(form, sender, 7); }
-SOLVAGEN_HANDLER(SpeedButton19Click) { introButton(form, sender, 8); }

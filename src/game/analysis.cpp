@@ -180,8 +180,7 @@ void addAnalysisHeader(TForm1* form) {
     reportList()->Insert(0, QString::fromUtf8(analysisLegend(language)));
 }
 
-SOLVAGEN_HANDLER(Analyser) {
-    (void)sender;
+void Analyser(TForm1* form, TObject*) {
     if (moveNumber <= 0 || moveNumber >= gameRecordEntryCount || walkRunning) return;
     // The engine runs one search at a time: a search under way (the think on the opponent's
     // time) is stopped first, and the analysis starts once it has returned.
@@ -272,8 +271,7 @@ SOLVAGEN_HANDLER(Analyser) {
     }
 }
 
-SOLVAGEN_HANDLER(fin_analyse) {
-    (void)sender;
+void fin_analyse(TForm1* form, TObject*) {
     gameAnalysisMode = 0;
     putBackMenusAndPondering(form);
     stopSearch = 1;
@@ -294,7 +292,7 @@ SOLVAGEN_HANDLER(fin_analyse) {
     else startNextSessionGame(form);
 }
 
-SOLVAGEN_HANDLER(Button4Click) { fin_analyse(form, sender); }
+void Button4Click(TForm1* form, TObject* sender) { fin_analyse(form, sender); }
 
 namespace {
 std::vector<std::string> reportItems() {
@@ -307,8 +305,7 @@ std::vector<std::string> reportItems() {
 }
 }  // namespace
 
-SOLVAGEN_HANDLER(Button3Click) {
-    (void)sender;
+void Button3Click(TForm1* form, TObject*) {
     form->SaveDialog1->DefaultExt = "txt";
     form->SaveDialog1->FileName = "*.txt";
     if (!form->SaveDialog1->Execute()) return;
@@ -316,8 +313,7 @@ SOLVAGEN_HANDLER(Button3Click) {
     if (!writeReportFile(path, reportItems())) showError(std::string(cannotOpenFileText) + " : " + path.string());
 }
 
-SOLVAGEN_HANDLER(Button3aClick) {
-    (void)sender;
+void Button3aClick(TForm1* form, TObject*) {
     if (!form->PrintDialog1->Execute()) return;
     const std::string legend = analysisLegend(reportLanguage(checkedLanguage(form)));
     QStringList lines;

@@ -32,11 +32,11 @@ bool analysisWalkRunning();
 
 // Ends the analysis: the walk stops after the ply being searched, the menus and the pondering
 // option are put back, the window hidden; in a learning session the next game starts.
-SOLVAGEN_HANDLER(fin_analyse);
+void fin_analyse(TForm1* form, TObject* sender);
 // Saves the report as text, through the save dialog.
-SOLVAGEN_HANDLER(Button3Click);
+void Button3Click(TForm1* form, TObject* sender);
 // Prints the report.
-SOLVAGEN_HANDLER(Button3aClick);
+void Button3aClick(TForm1* form, TObject* sender);
 
 // The header, with the legend above it, in the analysis window's list.
 void addAnalysisHeader(TForm1* form);

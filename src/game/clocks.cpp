@@ -39,8 +39,7 @@ void showStoredClocksAfresh(TForm1* form) {
     whiteTurnStart = blackTurnStart = nowSeconds();
 }
 
-SOLVAGEN_HANDLER(ajouter_temps) {
-    (void)sender;
+void ajouter_temps(TForm1* form, TObject*) {
     if (computersTurn || clocksStopped) return;
     if (sideToMove == Black) {
         const std::int32_t t = nowSeconds() + blackClock - blackTurnStart;
@@ -60,8 +59,7 @@ void showThinkingClock(TForm1* form, std::int32_t seconds) {
     showClock(form, sideToMove == Black, seconds, true);
 }
 
-SOLVAGEN_HANDLER(Horlogeszro1Click) {
-    (void)sender;
+void Horlogeszro1Click(TForm1* form, TObject*) {
     whiteClock = whiteSeconds = whiteMinutes = 0;
     blackClock = blackSeconds = blackMinutes = 0;
     ratedMatch = 0;
@@ -70,8 +68,7 @@ SOLVAGEN_HANDLER(Horlogeszro1Click) {
     showClock(form, false, 0, false);
 }
 
-SOLVAGEN_HANDLER(Pause2Click) {
-    (void)sender;
+void Pause2Click(TForm1* form, TObject*) {
     if (form->Timer1->Enabled()) {
         form->Timer1->setEnabled(false);
         form->item("Pause2")->setChecked(true);
@@ -82,8 +79,6 @@ SOLVAGEN_HANDLER(Pause2Click) {
     }
 }
 
-SOLVAGEN_HANDLER(pause) {
-    (void)form;
-    (void)sender;
+void pause(TForm1*, TObject*) {
     stopSearch = 1;
 }

@@ -238,8 +238,8 @@ void playComputerMove(TForm1* form) {
         maxCaptureCount = captures;
         storeGameRecordEntry();
         listMove(*form->ListBox1, to);
-        highlightSquare(form, to, TColor(0xFFFF00));
-        highlightSquare(form, from, TColor(0xC0C0C0));
+        highlightSquare(form, to, TColor(0xFFFF00), computersTurn == 0);
+        highlightSquare(form, from, TColor(0xC0C0C0), computersTurn == 0);
         highlightFrom = from;
         highlightTo = to;
         if (sideToMove == White) whiteTurnStart = nowSeconds();

@@ -178,15 +178,13 @@ void checkMatchTime(TForm1* form) {
     }
 }
 
-SOLVAGEN_HANDLER(AbandonClick) {
-    (void)sender;
+void AbandonClick(TForm1* form, TObject*) {
     stopSearch = 1;
     endGame(form, endResigned);
     ratedMatch = 0;
 }
 
-SOLVAGEN_HANDLER(ProposernulClick) {
-    (void)sender;
+void ProposernulClick(TForm1* form, TObject*) {
     // The shown position: in the middle of a think the engine's counts belong to the search.
     int pieces = 0;
     for (int s = 1; s <= 50; ++s)
@@ -197,14 +195,12 @@ SOLVAGEN_HANDLER(ProposernulClick) {
     else form->panel("Nulrefus")->Show();
 }
 
-void BitBtn14Click(TForm1* form, TObject* sender) {
-    (void)sender;
+void BitBtn14Click(TForm1* form, TObject*) {
     form->panel("Match_nul")->Hide();
     endGame(form, endDraw);
 }
 
-void Annul_nulClick(TForm1* form, TObject* sender) {
-    (void)sender;
+void Annul_nulClick(TForm1* form, TObject*) {
     form->panel("Match_nul")->Hide();
 }
 

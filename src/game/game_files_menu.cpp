@@ -11,6 +11,7 @@
 #include "game/gamefile.h"
 #include "game/handlers.h"
 #include "game/levels.h"
+#include "game/players.h"
 #include "game/record.h"
 
 namespace {
@@ -37,11 +38,7 @@ void showRestoredGame(TForm1* form, const std::vector<std::string>& listing) {
     for (const auto& l : listing) lines << QString::fromStdString(l);
     form->ListBox1->SetItems(lines);
     form->ListBox1->setItemIndex(form->ListBox1->Count() - 1);
-    const QString black = QString::fromStdString(blackName), white = QString::fromStdString(whiteName);
-    form->label("Nom_noir")->setCaption(black);
-    form->panel("N3D")->setCaption(black);
-    form->label("Nom_blanc")->setCaption(white);
-    form->panel("B3D")->setCaption(white);
+    showPlayerNames(form);
     showPieceCounts(form);
     showStoredClocksAfresh(form);
 }
@@ -58,7 +55,7 @@ void showLoadedGame(TForm1* form, unsigned char languageBefore, bool raiseMaxPly
     skipPondering = 1;
 }
 
-SOLVAGEN_HANDLER(save) {
+void save(TForm1* form, TObject* sender) {
     TSaveDialog& dialog = *form->SaveDialog1;
     setUpDialog(dialog);
     dialog.DefaultExt = "dam";
@@ -71,8 +68,7 @@ SOLVAGEN_HANDLER(save) {
     placer_pions(form, sender);
 }
 
-SOLVAGEN_HANDLER(ouvre) {
-    (void)sender;
+void ouvre(TForm1* form, TObject*) {
     const std::uint8_t language = languageCode;
     stopSearch = 1;
     TOpenDialog& dialog = *form->OpenDialog1;

@@ -3,8 +3,7 @@
 // the position set-up, a swap of sides) call noteGameChanged. Work that lets messages be handled
 // in the middle of a move (the computer's think and move display, the person's capture steps)
 // compares gameGeneration before and after, and gives up the old move when it has changed, so
-// that it is never finished on the new position. Defined with the mouse move entry; the
-// declarations here are the same as those of boardview/move_entry.h.
+// that it is never finished on the new position.
 #include <cstdint>
 #include <cstring>
 

@@ -43,25 +43,21 @@ void prepareSave(TForm1* form) {
     languageCode = languageCodeFromMenu(form, languageCode);
 }
 
-SOLVAGEN_HANDLER(Ordinateur) {
-    (void)sender;
+void Ordinateur(TForm1* form, TObject*) {
     againstComputer = 1 - againstComputer;
     toggle(form, "Humaincontrehumain1");
 }
 
-SOLVAGEN_HANDLER(Ordinateurcontreordinateur1Click) {
-    (void)sender;
+void Ordinateurcontreordinateur1Click(TForm1* form, TObject*) {
     toggle(form, "Ordinateurcontreordinateur1");
     form->item("Humaincontrehumain1")->setChecked(false);
 }
 
-SOLVAGEN_HANDLER(Rflexionsurtempsadverse1Click) {
-    (void)sender;
+void Rflexionsurtempsadverse1Click(TForm1* form, TObject*) {
     toggle(form, "Rflexionsurtempsadverse1");
 }
 
-SOLVAGEN_HANDLER(inverser_joueurs) {
-    (void)sender;
+void inverser_joueurs(TForm1* form, TObject*) {
     ratedMatch = 0;
     inverser_joueurs1(form);
 }
@@ -77,19 +73,17 @@ void inverser_joueurs1(TForm1* form) {
     enterMainLoop(form);
 }
 
-SOLVAGEN_HANDLER(quitter) {
+void quitter(TForm1* form, TObject*) {
     stopSearch = 1;
     prepareSave(form);
     std::memcpy(board, boardSnapshot, sizeof board);
     // A failed save has been reported; the program ends all the same and the old file stays.
     saveCurrentGame(programFile("last50.dam"));
     quitRequested = 1;
-    (void)sender;
     endProgram(form);
 }
 
-SOLVAGEN_HANDLER(exiter) {
-    (void)sender;
+void exiter(TForm1* form, TObject*) {
     // A rated match, running or scored, keeps the window open until a later action clears it.
     if (ratedMatch != 0) return;
     stopSearch = 1;

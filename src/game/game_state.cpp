@@ -1,13 +1,8 @@
 #include "game/game_state.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstring>
-#include <system_error>
 
 #include "game/clocks.h"
-
-std::uint8_t boardSnapshot[51] = {OffBoard};
 
 std::int32_t whiteClock = 0, blackClock = 0;
 std::int32_t whiteTurnStart = 0, blackTurnStart = 0;
@@ -42,14 +37,7 @@ int highlightFrom = 0, highlightTo = 0;
 int pendingClick = 0;
 int clickX = 0, clickY = 0;
 
-std::uint8_t boardInverted = 0;
-std::uint8_t squareNumbers = 0;
-std::uint8_t boardTheme = 0;
-int whitePieceCount = 0, blackPieceCount = 0;
-
 std::uint8_t languageCode = 0;
-
-std::filesystem::path savedDir;
 
 TForm1* Form1 = nullptr;
 TForm2* Form2 = nullptr;
@@ -58,37 +46,6 @@ TForm4* Form4 = nullptr;
 TForm5* Form5 = nullptr;
 TForm6* Form6 = nullptr;
 TForm7* Form7 = nullptr;
-
-namespace {
-bool equalsIgnoringCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-}  // namespace
-
-std::filesystem::path programFile(const std::string& relativeName) {
-    // Each part of the name is matched ignoring case, so "Images1d/1pba.BMP" finds "1pba.bmp".
-    std::filesystem::path result = savedDir;
-    for (const auto& part : std::filesystem::path(relativeName)) {
-        const std::string want = part.string();
-        if (want.empty() || want == "/" || want == "\\") continue;
-        std::filesystem::path exact = result / part;
-        std::error_code ec;
-        if (std::filesystem::exists(exact, ec)) {
-            result = exact;
-            continue;
-        }
-        std::filesystem::path found;
-        for (std::filesystem::directory_iterator it(result, ec), end; !ec && it != end; it.increment(ec))
-            if (equalsIgnoringCase(it->path().filename().string(), want)) {
-                found = it->path();
-                break;
-            }
-        result = found.empty() ? exact : found;
-    }
-    return result;
-}
 
 void resetGameState() {
     std::memset(boardSnapshot, 0, sizeof boardSnapshot);

@@ -1,12 +1,14 @@
 #pragma once
-// Game-wide state of the game flow: the shown board, clocks, level, who plays, players, the
-// flags that hand control between handlers, and the seven windows. The engine's own state
-// (board, sideToMove, moveNumber, stopSearch, ...) lives in src/engine.
+// Game-wide state of the game flow: clocks, level, who plays, players, the flags that hand
+// control between handlers, and the seven windows. The engine's own state (board, sideToMove,
+// moveNumber, stopSearch, ...) lives in src/engine; what the board view shows (the shown board,
+// its orientation, theme and counts) in boardview/view_state.h.
 #include <cstdint>
-#include <filesystem>
 #include <string>
 
+#include "boardview/view_state.h"
 #include "engine/board.h"
+#include "platform/program_folder.h"
 
 class TForm1;
 class TForm2;
@@ -15,9 +17,6 @@ class TForm4;
 class TForm5;
 class TForm6;
 class TForm7;
-
-// The position shown to the user; copied into `board` before every think and back after moves.
-extern std::uint8_t boardSnapshot[51];
 
 // Clocks: seconds used per side and the start of each side's current turn (nowSeconds()).
 extern std::int32_t whiteClock, blackClock;
@@ -58,19 +57,8 @@ extern int highlightFrom, highlightTo;
 extern int pendingClick;
 extern int clickX, clickY;
 
-// Board view state.
-extern std::uint8_t boardInverted;
-extern std::uint8_t squareNumbers;
-extern std::uint8_t boardTheme;  // 0 none yet, 1..8
-extern int whitePieceCount, blackPieceCount;
-
 // 0 French, 1 English, 2 Dutch, 3 Portuguese, 4 Spanish, 5 Italian.
 extern std::uint8_t languageCode;
-
-// The program folder: an absolute path taken once at start-up; every data path is built from it.
-extern std::filesystem::path savedDir;
-// savedDir / name, the name's case resolved against the files on disk.
-std::filesystem::path programFile(const std::string& relativeName);
 
 // The seven windows, created once in this order.
 extern TForm1* Form1;

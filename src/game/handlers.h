@@ -1,155 +1,148 @@
 #pragma once
-// Every event handler of the main window, as free functions (form, sender).
+// Every event handler of the main window, as free functions (form, sender), grouped by menu.
+// The board view's own handlers are declared in its headers, included here and named in their
+// group below.
+#include "boardview/board2d.h"
+#include "boardview/position_setup.h"
+#include "boardview/themes.h"
 #include "game/main_window.h"
 
-#define SOLVAGEN_HANDLER(name) void name(TForm1* form, TObject* sender)
-
 // Window events.
-SOLVAGEN_HANDLER(FormActivate);
-SOLVAGEN_HANDLER(exiter);
-SOLVAGEN_HANDLER(placer_pions);
+void FormActivate(TForm1* form, TObject* sender);
+void exiter(TForm1* form, TObject* sender);
+// placer_pions: boardview/board2d.h.
 
-// Start-up and themes (startup.cpp, themes.cpp).
-SOLVAGEN_HANDLER(Introduction);
-SOLVAGEN_HANDLER(SpeedButton6Click);
-SOLVAGEN_HANDLER(SpeedButton7Click);
-SOLVAGEN_HANDLER(SpeedButton8Click);
-SOLVAGEN_HANDLER(SpeedButton9Click);
-SOLVAGEN_HANDLER(SpeedButton15Click);
-SOLVAGEN_HANDLER(SpeedButton16Click);
-SOLVAGEN_HANDLER(SpeedButton17Click);
-SOLVAGEN_HANDLER(SpeedButton18Click);
-SOLVAGEN_HANDLER(SpeedButton19Click);
-SOLVAGEN_HANDLER(Damier2D1Click);
-SOLVAGEN_HANDLER(Damier3D1Click);
-SOLVAGEN_HANDLER(Damier3D2Click);
-SOLVAGEN_HANDLER(Damier3D3Click);
-SOLVAGEN_HANDLER(Damier3D4Click);
-SOLVAGEN_HANDLER(Damier3D5Click);
-SOLVAGEN_HANDLER(Damier3D6Click);
-SOLVAGEN_HANDLER(Damier3D7Click);
-SOLVAGEN_HANDLER(Damier3D8Click);
-SOLVAGEN_HANDLER(Jeuenaveugle1Click);
+// Start-up and themes (startup.cpp; Damier2D1Click, Damier3D1Click to Damier3D8Click and
+// Jeuenaveugle1Click: boardview/themes.h).
+void Introduction(TForm1* form, TObject* sender);
+void SpeedButton6Click(TForm1* form, TObject* sender);
+void SpeedButton7Click(TForm1* form, TObject* sender);
+void SpeedButton8Click(TForm1* form, TObject* sender);
+void SpeedButton9Click(TForm1* form, TObject* sender);
+void SpeedButton15Click(TForm1* form, TObject* sender);
+void SpeedButton16Click(TForm1* form, TObject* sender);
+void SpeedButton17Click(TForm1* form, TObject* sender);
+void SpeedButton18Click(TForm1* form, TObject* sender);
+void SpeedButton19Click(TForm1* form, TObject* sender);
 
-// 2D board (board2d.cpp).
-SOLVAGEN_HANDLER(numerotation);
-SOLVAGEN_HANDLER(Inverser);
+// 2D board: numerotation, Inverser (boardview/board2d.h).
 
 // Clocks (clocks.cpp).
-SOLVAGEN_HANDLER(ajouter_temps);
-SOLVAGEN_HANDLER(Horlogeszro1Click);
-SOLVAGEN_HANDLER(Pause2Click);
-SOLVAGEN_HANDLER(pause);
+void ajouter_temps(TForm1* form, TObject* sender);
+void Horlogeszro1Click(TForm1* form, TObject* sender);
+void Pause2Click(TForm1* form, TObject* sender);
+void pause(TForm1* form, TObject* sender);
 
 // Levels (levels.cpp).
-SOLVAGEN_HANDLER(Dbutant1Click);
-SOLVAGEN_HANDLER(Niveau01Click);
-SOLVAGEN_HANDLER(Niveau02Click);
-SOLVAGEN_HANDLER(Niveau03Click);
-SOLVAGEN_HANDLER(Niveau04Click);
-SOLVAGEN_HANDLER(Niveau05Click);
-SOLVAGEN_HANDLER(Niveau06Click);
-SOLVAGEN_HANDLER(Niveau07Click);
-SOLVAGEN_HANDLER(Niveau081Click);
-SOLVAGEN_HANDLER(niveau1);
-SOLVAGEN_HANDLER(niveau2);
-SOLVAGEN_HANDLER(niveau3);
-SOLVAGEN_HANDLER(niveau4);
-SOLVAGEN_HANDLER(niveau5);
-SOLVAGEN_HANDLER(niveau6);
-SOLVAGEN_HANDLER(niveau7);
-SOLVAGEN_HANDLER(N8Autre1Click);
-SOLVAGEN_HANDLER(BitBtn24Click);
-SOLVAGEN_HANDLER(BitBtn25Click);
+void Dbutant1Click(TForm1* form, TObject* sender);
+void Niveau01Click(TForm1* form, TObject* sender);
+void Niveau02Click(TForm1* form, TObject* sender);
+void Niveau03Click(TForm1* form, TObject* sender);
+void Niveau04Click(TForm1* form, TObject* sender);
+void Niveau05Click(TForm1* form, TObject* sender);
+void Niveau06Click(TForm1* form, TObject* sender);
+void Niveau07Click(TForm1* form, TObject* sender);
+void Niveau081Click(TForm1* form, TObject* sender);
+void niveau1(TForm1* form, TObject* sender);
+void niveau2(TForm1* form, TObject* sender);
+void niveau3(TForm1* form, TObject* sender);
+void niveau4(TForm1* form, TObject* sender);
+void niveau5(TForm1* form, TObject* sender);
+void niveau6(TForm1* form, TObject* sender);
+void niveau7(TForm1* form, TObject* sender);
+void N8Autre1Click(TForm1* form, TObject* sender);
+void BitBtn24Click(TForm1* form, TObject* sender);
+void BitBtn25Click(TForm1* form, TObject* sender);
 
 // Game kinds, swapping sides and leaving (game_kinds.cpp).
-SOLVAGEN_HANDLER(Ordinateur);
-SOLVAGEN_HANDLER(Ordinateurcontreordinateur1Click);
-SOLVAGEN_HANDLER(quitter);
-SOLVAGEN_HANDLER(inverser_joueurs);
-SOLVAGEN_HANDLER(Rflexionsurtempsadverse1Click);
+void Ordinateur(TForm1* form, TObject* sender);
+void Ordinateurcontreordinateur1Click(TForm1* form, TObject* sender);
+void quitter(TForm1* form, TObject* sender);
+void inverser_joueurs(TForm1* form, TObject* sender);
+void Rflexionsurtempsadverse1Click(TForm1* form, TObject* sender);
 
 // Game files, lessons, text export and import (game_files_menu.cpp, startup.cpp, lessons, text_export.cpp,
 // text_import.cpp, printing.cpp).
-SOLVAGEN_HANDLER(save);
-SOLVAGEN_HANDLER(ouvre);
-SOLVAGEN_HANDLER(reloadLastGame);
-SOLVAGEN_HANDLER(Problmes1Click);  // lessons.cpp
-SOLVAGEN_HANDLER(Imprimer1Click);
-SOLVAGEN_HANDLER(Crerunfichiertexte1Click);
-SOLVAGEN_HANDLER(Ouvrirunfichiertexte1Click);
-SOLVAGEN_HANDLER(Editerlimagefichierbmp1Click);
-SOLVAGEN_HANDLER(Best1Click);
+void save(TForm1* form, TObject* sender);
+void ouvre(TForm1* form, TObject* sender);
+void reloadLastGame(TForm1* form, TObject* sender);
+void Problmes1Click(TForm1* form, TObject* sender);  // lessons.cpp
+void Imprimer1Click(TForm1* form, TObject* sender);
+void Crerunfichiertexte1Click(TForm1* form, TObject* sender);
+void Ouvrirunfichiertexte1Click(TForm1* form, TObject* sender);
+void Editerlimagefichierbmp1Click(TForm1* form, TObject* sender);
+void Best1Click(TForm1* form, TObject* sender);
 
 // Record navigation (navigation.cpp).
-SOLVAGEN_HANDLER(reprise);
-SOLVAGEN_HANDLER(avancer);
-SOLVAGEN_HANDLER(revenir_debut);
-SOLVAGEN_HANDLER(Aller_fin);
-SOLVAGEN_HANDLER(revenir_n);
+void reprise(TForm1* form, TObject* sender);
+void avancer(TForm1* form, TObject* sender);
+void revenir_debut(TForm1* form, TObject* sender);
+void Aller_fin(TForm1* form, TObject* sender);
+void revenir_n(TForm1* form, TObject* sender);
 
 // New games, players and ratings (new_game.cpp, players.cpp).
-SOLVAGEN_HANDLER(Nouveau2Click);
-SOLVAGEN_HANDLER(Match21Click);
-SOLVAGEN_HANDLER(Effacerunjoueur1Click);
-SOLVAGEN_HANDLER(Changerlesnoms1Click);
+void Nouveau2Click(TForm1* form, TObject* sender);
+void Match21Click(TForm1* form, TObject* sender);
+void Effacerunjoueur1Click(TForm1* form, TObject* sender);
+void Changerlesnoms1Click(TForm1* form, TObject* sender);
 
 // Opening lines (the opening-line editors and libraries).
-SOLVAGEN_HANDLER(Bibliothquesactives1Click);
-SOLVAGEN_HANDLER(Changerbibliothqueouvertures1Click);
-SOLVAGEN_HANDLER(Ouverturespourlesblancs1Click);
-SOLVAGEN_HANDLER(Ouverturespourlesnoirs1Click);
+void Bibliothquesactives1Click(TForm1* form, TObject* sender);
+void Changerbibliothqueouvertures1Click(TForm1* form, TObject* sender);
+void Ouverturespourlesblancs1Click(TForm1* form, TObject* sender);
+void Ouverturespourlesnoirs1Click(TForm1* form, TObject* sender);
 
 // Evaluation parameters (parameters/parameter_editor.cpp, parameters/parameter_menus.cpp).
-SOLVAGEN_HANDLER(Changer1Click);
-SOLVAGEN_HANDLER(Sauverlesparamtres1Click);
-SOLVAGEN_HANDLER(Chargerdesparamtres1Click);
+void Changer1Click(TForm1* form, TObject* sender);
+void Sauverlesparamtres1Click(TForm1* form, TObject* sender);
+void Chargerdesparamtres1Click(TForm1* form, TObject* sender);
 
 // Analysis and learning sessions (analysis.cpp, learning_session.cpp).
-SOLVAGEN_HANDLER(Analyser);
-SOLVAGEN_HANDLER(Button4Click);
-SOLVAGEN_HANDLER(Lancerunesession1Click);
-SOLVAGEN_HANDLER(Arrterlasession1Click);
+void Analyser(TForm1* form, TObject* sender);
+void Button4Click(TForm1* form, TObject* sender);
+void Lancerunesession1Click(TForm1* form, TObject* sender);
+void Arrterlasession1Click(TForm1* form, TObject* sender);
 
 // Options, tabs, table sizes and help (options.cpp).
-SOLVAGEN_HANDLER(Arretrflexionparclicsouris1Click);
-SOLVAGEN_HANDLER(Indicationdesmouvements1Click);
-SOLVAGEN_HANDLER(Dcomposerlesprises1Click);
-SOLVAGEN_HANDLER(Bipchaquecoup2Click);
-SOLVAGEN_HANDLER(Commentaires1Click);
-SOLVAGEN_HANDLER(N0Mo1Click);
-SOLVAGEN_HANDLER(N07Mo1Click);
-SOLVAGEN_HANDLER(N15Mo1Click);
-SOLVAGEN_HANDLER(N3Mo1Click);
-SOLVAGEN_HANDLER(N5Mo1Click);
-SOLVAGEN_HANDLER(N10Mo1Click);
-SOLVAGEN_HANDLER(N15Mo2Click);
-SOLVAGEN_HANDLER(N30Mo1Click);
-SOLVAGEN_HANDLER(Guide1Click);
-SOLVAGEN_HANDLER(Rgles1Click);
-SOLVAGEN_HANDLER(Apropos1Click);
-SOLVAGEN_HANDLER(OngletChange);
+void Arretrflexionparclicsouris1Click(TForm1* form, TObject* sender);
+void Indicationdesmouvements1Click(TForm1* form, TObject* sender);
+void Dcomposerlesprises1Click(TForm1* form, TObject* sender);
+void Bipchaquecoup2Click(TForm1* form, TObject* sender);
+void Commentaires1Click(TForm1* form, TObject* sender);
+void N0Mo1Click(TForm1* form, TObject* sender);
+void N07Mo1Click(TForm1* form, TObject* sender);
+void N15Mo1Click(TForm1* form, TObject* sender);
+void N3Mo1Click(TForm1* form, TObject* sender);
+void N5Mo1Click(TForm1* form, TObject* sender);
+void N10Mo1Click(TForm1* form, TObject* sender);
+void N15Mo2Click(TForm1* form, TObject* sender);
+void N30Mo1Click(TForm1* form, TObject* sender);
+void Guide1Click(TForm1* form, TObject* sender);
+void Rgles1Click(TForm1* form, TObject* sender);
+void Apropos1Click(TForm1* form, TObject* sender);
+void OngletChange(TForm1* form, TObject* sender);
 void OngletChanging(TForm1* form, TObject* sender, bool& allowChange);
 
 // Languages (languages/language_switch.cpp).
-SOLVAGEN_HANDLER(Button2Click);
-SOLVAGEN_HANDLER(Button5Click);
-SOLVAGEN_HANDLER(Button6Click);
-SOLVAGEN_HANDLER(Button7Click);
-SOLVAGEN_HANDLER(Button8Click);
-SOLVAGEN_HANDLER(Button1AClick);
-SOLVAGEN_HANDLER(Franais1Click);
-SOLVAGEN_HANDLER(English1Click);
-SOLVAGEN_HANDLER(Nederlands1Click);
-SOLVAGEN_HANDLER(Portugues1Click);
-SOLVAGEN_HANDLER(Espanol1Click);
-SOLVAGEN_HANDLER(Italiano1Click);
+void Button2Click(TForm1* form, TObject* sender);
+void Button5Click(TForm1* form, TObject* sender);
+void Button6Click(TForm1* form, TObject* sender);
+void Button7Click(TForm1* form, TObject* sender);
+void Button8Click(TForm1* form, TObject* sender);
+void Button1AClick(TForm1* form, TObject* sender);
+void Franais1Click(TForm1* form, TObject* sender);
+void English1Click(TForm1* form, TObject* sender);
+void Nederlands1Click(TForm1* form, TObject* sender);
+void Portugues1Click(TForm1* form, TObject* sender);
+void Espanol1Click(TForm1* form, TObject* sender);
+void Italiano1Click(TForm1* form, TObject* sender);
 
-// Move entry, set-up, end of game (boardview/move_entry.cpp, boardview/position_setup.cpp, end_game.cpp).
+// Move entry, set-up, end of game (move_completion.cpp, setup_tab.cpp, end_game.cpp; the set-up
+// tab's own handlers: setup_tab.h and boardview/position_setup.h).
 void clic(TForm1* form, TObject* sender, TMouseButton button, int x, int y);
 void DamierImage1Click(TForm1* form, TObject* sender, TMouseButton button, int x, int y);
 void clic1(TForm1* form, int x, int y);
-SOLVAGEN_HANDLER(remplir);
-SOLVAGEN_HANDLER(Installeruneposition1Click);
-SOLVAGEN_HANDLER(AbandonClick);
-SOLVAGEN_HANDLER(ProposernulClick);
+void remplir(TForm1* form, TObject* sender);
+void Installeruneposition1Click(TForm1* form, TObject* sender);
+void AbandonClick(TForm1* form, TObject* sender);
+void ProposernulClick(TForm1* form, TObject* sender);

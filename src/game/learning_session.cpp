@@ -30,7 +30,7 @@ Side sideToMoveAfter(const std::uint8_t* squares, int to) {
     return piece == BlackMan || piece == BlackKing ? White : Black;
 }
 
-SOLVAGEN_HANDLER(Apprendreposition1Click) {
+void Apprendreposition1Click(TForm1* form, TObject* sender) {
     form->panel("Learn")->Hide();
     bool reported = false;
     while (moveNumber < maxPly && moveNumber + 1 < gameRecordEntryCount) {
@@ -50,13 +50,11 @@ SOLVAGEN_HANDLER(Apprendreposition1Click) {
     }
 }
 
-SOLVAGEN_HANDLER(Learn_noClick) {
-    (void)sender;
+void Learn_noClick(TForm1* form, TObject*) {
     form->panel("Learn")->Hide();
 }
 
-SOLVAGEN_HANDLER(Lancerunesession1Click) {
-    (void)sender;
+void Lancerunesession1Click(TForm1* form, TObject*) {
     sessionRunning = 1;
     if (levelTime < sessionLevelTime) levelTime = sessionLevelTime;
     form->item("Ordinateurcontreordinateur1")->setChecked(true);
@@ -65,8 +63,7 @@ SOLVAGEN_HANDLER(Lancerunesession1Click) {
     form->item("Lancerunesession1")->setEnabled(false);
 }
 
-SOLVAGEN_HANDLER(Arrterlasession1Click) {
-    (void)sender;
+void Arrterlasession1Click(TForm1* form, TObject*) {
     sessionRunning = 0;
     form->item("Ordinateurcontreordinateur1")->setChecked(false);
     form->item("Arrterlasession1")->setEnabled(false);

@@ -8,9 +8,9 @@
 #include "game/handlers.h"
 
 // Learns the scores the analysis found for the rest of the game, walking to its last ply.
-SOLVAGEN_HANDLER(Apprendreposition1Click);
+void Apprendreposition1Click(TForm1* form, TObject* sender);
 // Hides the learning question.
-SOLVAGEN_HANDLER(Learn_noClick);
+void Learn_noClick(TForm1* form, TObject* sender);
 
 // A session's level and every session analysis run with at least this much time.
 inline constexpr std::int32_t sessionLevelTime = 500;

@@ -81,8 +81,7 @@ std::vector<std::string> lessonFiles(const std::filesystem::path& folder) {
 
 std::filesystem::path lessonComment(const std::filesystem::path& lesson) { return lesson.string() + "t"; }
 
-SOLVAGEN_HANDLER(Problmes1Click) {
-    (void)sender;
+void Problmes1Click(TForm1* form, TObject*) {
     stopSearch = 1;
     TOpenDialog& dialog = *form->OpenDialog1;
     dialog.Filter = "Fichiers Solvagen (*.dam)|*.DAM| ";
@@ -105,8 +104,7 @@ SOLVAGEN_HANDLER(Problmes1Click) {
     showLesson(form, chosen, true);
 }
 
-SOLVAGEN_HANDLER(Button1Click) {
-    (void)sender;
+void Button1Click(TForm1* form, TObject*) {
     if (lessonDir.empty()) return;
     if (!replaySameGame) {
         const bool found = problemFileCursor == 0 && findNext();
@@ -118,7 +116,7 @@ SOLVAGEN_HANDLER(Button1Click) {
     showLesson(form, lessonDir / findRecord, false);
 }
 
-SOLVAGEN_HANDLER(Panel14Click) {
+void Panel14Click(TForm1* form, TObject* sender) {
     replaySameGame = 1;
     Button1Click(form, sender);
     replaySameGame = 0;

@@ -28,5 +28,5 @@ std::vector<std::string> lessonFiles(const std::filesystem::path& folder);
 std::filesystem::path lessonComment(const std::filesystem::path& lesson);
 
 // "Suivant ->" (Panel13), and "Revoir coup" (Panel14) through replaySameGame.
-SOLVAGEN_HANDLER(Button1Click);
-SOLVAGEN_HANDLER(Panel14Click);
+void Button1Click(TForm1* form, TObject* sender);
+void Panel14Click(TForm1* form, TObject* sender);

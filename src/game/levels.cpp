@@ -54,30 +54,28 @@ std::optional<int> customMinutes(const QString& text) {
     return value;
 }
 
-SOLVAGEN_HANDLER(Dbutant1Click) { (void)sender; chooseLevel(form, 0); }
-SOLVAGEN_HANDLER(Niveau01Click) { (void)sender; chooseLevel(form, 1); }
-SOLVAGEN_HANDLER(Niveau02Click) { (void)sender; chooseLevel(form, 2); }
-SOLVAGEN_HANDLER(Niveau03Click) { (void)sender; chooseLevel(form, 3); }
-SOLVAGEN_HANDLER(Niveau04Click) { (void)sender; chooseLevel(form, 4); }
-SOLVAGEN_HANDLER(Niveau05Click) { (void)sender; chooseLevel(form, 5); }
-SOLVAGEN_HANDLER(Niveau06Click) { (void)sender; chooseLevel(form, 6); }
-SOLVAGEN_HANDLER(Niveau07Click) { (void)sender; chooseLevel(form, 7); }
-SOLVAGEN_HANDLER(Niveau081Click) { (void)sender; chooseLevel(form, 8); }
-SOLVAGEN_HANDLER(niveau1) { (void)sender; chooseLevel(form, 9); }
-SOLVAGEN_HANDLER(niveau2) { (void)sender; chooseLevel(form, 10); }
-SOLVAGEN_HANDLER(niveau3) { (void)sender; chooseLevel(form, 11); }
-SOLVAGEN_HANDLER(niveau4) { (void)sender; chooseLevel(form, 12); }
-SOLVAGEN_HANDLER(niveau5) { (void)sender; chooseLevel(form, 13); }
-SOLVAGEN_HANDLER(niveau6) { (void)sender; chooseLevel(form, 14); }
-SOLVAGEN_HANDLER(niveau7) { (void)sender; chooseLevel(form, 15); }
+void Dbutant1Click(TForm1* form, TObject*) { chooseLevel(form, 0); }
+void Niveau01Click(TForm1* form, TObject*) { chooseLevel(form, 1); }
+void Niveau02Click(TForm1* form, TObject*) { chooseLevel(form, 2); }
+void Niveau03Click(TForm1* form, TObject*) { chooseLevel(form, 3); }
+void Niveau04Click(TForm1* form, TObject*) { chooseLevel(form, 4); }
+void Niveau05Click(TForm1* form, TObject*) { chooseLevel(form, 5); }
+void Niveau06Click(TForm1* form, TObject*) { chooseLevel(form, 6); }
+void Niveau07Click(TForm1* form, TObject*) { chooseLevel(form, 7); }
+void Niveau081Click(TForm1* form, TObject*) { chooseLevel(form, 8); }
+void niveau1(TForm1* form, TObject*) { chooseLevel(form, 9); }
+void niveau2(TForm1* form, TObject*) { chooseLevel(form, 10); }
+void niveau3(TForm1* form, TObject*) { chooseLevel(form, 11); }
+void niveau4(TForm1* form, TObject*) { chooseLevel(form, 12); }
+void niveau5(TForm1* form, TObject*) { chooseLevel(form, 13); }
+void niveau6(TForm1* form, TObject*) { chooseLevel(form, 14); }
+void niveau7(TForm1* form, TObject*) { chooseLevel(form, 15); }
 
-SOLVAGEN_HANDLER(N8Autre1Click) {
-    (void)sender;
+void N8Autre1Click(TForm1* form, TObject*) {
     form->panel("Panel9")->Show();
 }
 
-SOLVAGEN_HANDLER(BitBtn24Click) {
-    (void)sender;
+void BitBtn24Click(TForm1* form, TObject*) {
     // Minutes outside 1..9999 change nothing: the panel stays open.
     const auto m = customMinutes(form->find<TEdit>("Nbminutes")->Text());
     if (!m) return;
@@ -89,7 +87,7 @@ SOLVAGEN_HANDLER(BitBtn24Click) {
     levelId = 18;
 }
 
-SOLVAGEN_HANDLER(BitBtn25Click) {
+void BitBtn25Click(TForm1* form, TObject* sender) {
     form->panel("Panel9")->Hide();
     placer_pions(form, sender);
 }

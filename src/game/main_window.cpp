@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "boardview/position_setup.h"
+#include "game/setup_tab.h"
 #include "game/analysis.h"
 #include "game/end_game.h"
 #include "game/game_state.h"

@@ -9,6 +9,7 @@
 #include "game/game_generation.h"
 #include "game/game_state.h"
 #include "game/handlers.h"
+#include "game/move_completion.h"
 #include "platform/application.h"
 #include "platform/services.h"
 
@@ -139,8 +140,7 @@ void mainLoopPass(TForm1* form) {
     }
 }
 
-void endProgram(TForm1* form) {
-    (void)form;
+void endProgram(TForm1*) {
     loopRunning = false;
     clearHashTable();
     freeEngineTables();

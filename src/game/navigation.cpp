@@ -60,8 +60,7 @@ void showRestoredClocks(TForm1* form) {
     showClock(form, false, whiteClock, false);
 }
 
-SOLVAGEN_HANDLER(reprise) {
-    (void)sender;
+void reprise(TForm1* form, TObject*) {
     if (moveNumber > 0) {
         dropSearch();
         moveNumber -= 1;
@@ -72,8 +71,7 @@ SOLVAGEN_HANDLER(reprise) {
     computersTurn = 0;
 }
 
-SOLVAGEN_HANDLER(avancer) {
-    (void)sender;
+void avancer(TForm1* form, TObject*) {
     if (moveNumber >= maxPly) {
         showPieceCounts(form);
         skipPondering = 1;
@@ -87,8 +85,7 @@ SOLVAGEN_HANDLER(avancer) {
     skipPondering = 1;
 }
 
-SOLVAGEN_HANDLER(revenir_debut) {
-    (void)sender;
+void revenir_debut(TForm1* form, TObject*) {
     dropSearch();
     ratedMatch = 0;
     moveNumber = 0;
@@ -104,8 +101,7 @@ SOLVAGEN_HANDLER(revenir_debut) {
     noteGameChanged();
 }
 
-SOLVAGEN_HANDLER(Aller_fin) {
-    (void)sender;
+void Aller_fin(TForm1* form, TObject*) {
     dropSearch();
     ratedMatch = 0;
     moveNumber = std::uint8_t(maxPly);
@@ -121,8 +117,7 @@ SOLVAGEN_HANDLER(Aller_fin) {
     noteGameChanged();
 }
 
-SOLVAGEN_HANDLER(revenir_n) {
-    (void)sender;
+void revenir_n(TForm1* form, TObject*) {
     const int line = form->ListBox1->ItemIndex();
     if (line < 0) return;
     // Same parity as the ply shown, so the side to move stays right.
@@ -136,7 +131,7 @@ SOLVAGEN_HANDLER(revenir_n) {
     noteGameChanged();
 }
 
-SOLVAGEN_HANDLER(ListBox4Click) {
+void ListBox4Click(TForm1* form, TObject* sender) {
     fin_analyse(form, sender);
     TListBox* report =
         form->item("Damier2D1")->Checked() ? form->find<TListBox>("ListBox6") : Form4->find<TListBox>("ListBox1");

@@ -13,4 +13,4 @@ void showRestoredClocks(TForm1* form);
 
 // A click on a line of the short analysis report (ListBox6): ends the analysis and shows the
 // position of that line's ply.
-SOLVAGEN_HANDLER(ListBox4Click);
+void ListBox4Click(TForm1* form, TObject* sender);

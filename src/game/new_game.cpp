@@ -30,15 +30,10 @@ void hideDialog(TForm1* form) { form->control("Nouvelle_partie")->Hide(); }
 
 const QString nameSuffix = QStringLiteral(" : ");
 
-void showWhite(TForm1* form, const QString& name) {
-    whiteName = name.toStdString();
-    form->label("Nom_blanc")->setCaption(name);
-    form->panel("B3D")->setCaption(name + nameSuffix);
-}
-void showBlack(TForm1* form, const QString& name) {
-    blackName = name.toStdString();
-    form->label("Nom_noir")->setCaption(name);
-    form->panel("N3D")->setCaption(name + nameSuffix);
+void showPlayers(TForm1* form, const QString& white, const QString& black) {
+    whiteName = white.toStdString();
+    blackName = black.toStdString();
+    showPlayerNames(form, nameSuffix);
 }
 
 // remplir has stored entry 0 before the new players were known: it takes them now, with the
@@ -93,8 +88,7 @@ QString fittedPlayerName(const QString& typed) {
     return QString::fromStdString(fitNameField(name.toStdString()));
 }
 
-SOLVAGEN_HANDLER(Nouveau2Click) {
-    (void)sender;
+void Nouveau2Click(TForm1* form, TObject*) {
     stopSearch = 1;
     lastResult = noResult;
     form->control("Nouvelle_partie")->Show();
@@ -107,7 +101,7 @@ SOLVAGEN_HANDLER(Nouveau2Click) {
     form->ListBox1->Clear();
 }
 
-SOLVAGEN_HANDLER(BitBtn15Click) {
+void BitBtn15Click(TForm1* form, TObject* sender) {
     startAgainstComputer(form, sender);
     ratedMatch = 0;
     form->item("Arretrflexionparclicsouris1")->setChecked(true);
@@ -115,8 +109,7 @@ SOLVAGEN_HANDLER(BitBtn15Click) {
     form->item("Ordinateurcontreordinateur1")->setChecked(false);
     const QString human = fittedPlayerName(edit(form, "Joueur0")->Text());
     if (radioChecked(form, "Solvagen_noir")) {
-        showBlack(form, computerPlayerName);
-        showWhite(form, human);
+        showPlayers(form, human, computerPlayerName);
         computerTakesBlack(form);
         // The engine's second name as the human's: the computer plays both sides.
         if (form->panel("N3D")->Caption() == QString(computerPlayerName) + nameSuffix &&
@@ -124,12 +117,11 @@ SOLVAGEN_HANDLER(BitBtn15Click) {
             form->item("Ordinateurcontreordinateur1")->setChecked(true);
         return;
     }
-    showWhite(form, computerPlayerName);
-    showBlack(form, human);
+    showPlayers(form, computerPlayerName, human);
     computerTakesWhite(form, sender);
 }
 
-SOLVAGEN_HANDLER(BitBtn16Click) {
+void BitBtn16Click(TForm1* form, TObject* sender) {
     const QString typed = edit(form, "Joueur1")->Text();
     if (typed.isEmpty()) return;
     const int previousWhite = whitePlayerIndex, previousBlack = blackPlayerIndex;
@@ -147,10 +139,9 @@ SOLVAGEN_HANDLER(BitBtn16Click) {
     const int ratingLines = listBox(form, "ListBox12")->Count();
     const bool unknown = typed == unknownPlayerName;
     if (radioChecked(form, "Solvagen_noir1")) {
-        showBlack(form, computerPlayerName);
         blackPlayerIndex = 0;
         whitePlayerIndex = humanPlayerLine(selected, previousWhite, previousBlack, ratingLines);
-        showWhite(form, human);
+        showPlayers(form, human, computerPlayerName);
         whiteRating = unknown || whitePlayerIndex < 0 ? unknownPlayerRating : ratingOfLine(form, whitePlayerIndex);
         blackRating = ratingOfLine(form, 0);
         computerTakesBlack(form);
@@ -163,16 +154,15 @@ SOLVAGEN_HANDLER(BitBtn16Click) {
         }
         return;
     }
-    showWhite(form, computerPlayerName);
     whitePlayerIndex = 0;
     blackPlayerIndex = humanPlayerLine(selected, previousBlack, previousWhite, ratingLines);
-    showBlack(form, human);
+    showPlayers(form, computerPlayerName, human);
     blackRating = unknown || blackPlayerIndex < 0 ? unknownPlayerRating : ratingOfLine(form, blackPlayerIndex);
     whiteRating = ratingOfLine(form, 0);
     computerTakesWhite(form, sender);
 }
 
-SOLVAGEN_HANDLER(BitBtn17Click) {
+void BitBtn17Click(TForm1* form, TObject* sender) {
     const QString white = fittedPlayerName(edit(form, "Joueur2")->Text());
     const QString black = fittedPlayerName(edit(form, "Joueur3")->Text());
     // Line 0 is the computer's; no selection is allowed.
@@ -187,56 +177,47 @@ SOLVAGEN_HANDLER(BitBtn17Click) {
     form->item("Arretrflexionparclicsouris1")->setChecked(true);
     remplir(form, sender);
     Horlogeszro1Click(form, sender);
-    showWhite(form, white);
-    showBlack(form, black);
+    showPlayers(form, white, black);
     recordPlayers(computerIsBlack);
 }
 
-SOLVAGEN_HANDLER(ListBox8Click) {
-    (void)sender;
+void ListBox8Click(TForm1* form, TObject*) {
     takeSelectedName(form, "ListBox8", "Joueur0");
 }
-SOLVAGEN_HANDLER(ListBox9Click) {
-    (void)sender;
+void ListBox9Click(TForm1* form, TObject*) {
     takeSelectedName(form, "ListBox9", "Joueur1");
 }
-SOLVAGEN_HANDLER(ListBox10Click) {
-    (void)sender;
+void ListBox10Click(TForm1* form, TObject*) {
     takeSelectedName(form, "ListBox10", "Joueur2");
 }
-SOLVAGEN_HANDLER(ListBox11Click) {
-    (void)sender;
+void ListBox11Click(TForm1* form, TObject*) {
     takeSelectedName(form, "ListBox11", "Joueur3");
 }
 
-SOLVAGEN_HANDLER(Annule_nouveauClick) {
-    (void)sender;
+void Annule_nouveauClick(TForm1* form, TObject*) {
     hideDialog(form);
 }
-SOLVAGEN_HANDLER(BitBtn18Click) {
+void BitBtn18Click(TForm1* form, TObject* sender) {
     hideDialog(form);
     placer_pions(form, sender);
 }
-SOLVAGEN_HANDLER(BitBtn19Click) {
+void BitBtn19Click(TForm1* form, TObject* sender) {
     hideDialog(form);
     placer_pions(form, sender);
 }
 
-SOLVAGEN_HANDLER(Changerlesnoms1Click) {
-    (void)sender;
+void Changerlesnoms1Click(TForm1* form, TObject*) {
     edit(form, "Edit2")->setText(form->label("Nom_blanc")->Caption());
     edit(form, "Edit3")->setText(form->label("Nom_noir")->Caption());
     form->control("Joueurs")->Show();
     form->control("Joueurs")->BringToFront();
 }
 
-SOLVAGEN_HANDLER(OKjoueurClick) {
-    (void)sender;
+void OKjoueurClick(TForm1* form, TObject*) {
     form->control("Joueurs")->Hide();
     const QString white = fittedPlayerName(edit(form, "Edit2")->Text());
     const QString black = fittedPlayerName(edit(form, "Edit3")->Text());
-    showWhite(form, white);
-    showBlack(form, black);
+    showPlayers(form, white, black);
     // Only the entry of the ply shown takes the new names; entries stored from now on carry them.
     if (moveNumber >= 0 && moveNumber < gameRecordEntryCount) {
         storeNameField(gameRecordArea[moveNumber].whiteName, whiteName);
@@ -244,8 +225,7 @@ SOLVAGEN_HANDLER(OKjoueurClick) {
     }
 }
 
-SOLVAGEN_HANDLER(Cancel_joueursClick) {
-    (void)sender;
+void Cancel_joueursClick(TForm1* form, TObject*) {
     form->control("Joueurs")->Hide();
 }
 

@@ -26,15 +26,15 @@ int humanPlayerLine(int selected, int previousSameColour, int previousOtherColou
 // line), then cut to the 19 bytes of a record's name field on a character boundary.
 QString fittedPlayerName(const QString& typed);
 
-SOLVAGEN_HANDLER(BitBtn15Click);  // starts a training game
-SOLVAGEN_HANDLER(BitBtn16Click);  // starts a rated match
-SOLVAGEN_HANDLER(BitBtn17Click);  // starts a game between two people
-SOLVAGEN_HANDLER(ListBox8Click);
-SOLVAGEN_HANDLER(ListBox9Click);
-SOLVAGEN_HANDLER(ListBox10Click);
-SOLVAGEN_HANDLER(ListBox11Click);
-SOLVAGEN_HANDLER(Annule_nouveauClick);
-SOLVAGEN_HANDLER(BitBtn18Click);
-SOLVAGEN_HANDLER(BitBtn19Click);
-SOLVAGEN_HANDLER(OKjoueurClick);  // renames the players of the current game
-SOLVAGEN_HANDLER(Cancel_joueursClick);
+void BitBtn15Click(TForm1* form, TObject* sender);  // starts a training game
+void BitBtn16Click(TForm1* form, TObject* sender);  // starts a rated match
+void BitBtn17Click(TForm1* form, TObject* sender);  // starts a game between two people
+void ListBox8Click(TForm1* form, TObject* sender);
+void ListBox9Click(TForm1* form, TObject* sender);
+void ListBox10Click(TForm1* form, TObject* sender);
+void ListBox11Click(TForm1* form, TObject* sender);
+void Annule_nouveauClick(TForm1* form, TObject* sender);
+void BitBtn18Click(TForm1* form, TObject* sender);
+void BitBtn19Click(TForm1* form, TObject* sender);
+void OKjoueurClick(TForm1* form, TObject* sender);  // renames the players of the current game
+void Cancel_joueursClick(TForm1* form, TObject* sender);

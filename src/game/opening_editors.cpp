@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/movegen.h"
+#include "engine/moves_on_squares.h"
 #include "engine/openings.h"
 #include "game/game_state.h"
 #include "game/gamefile.h"
@@ -25,68 +26,6 @@ T* make(TForm* form, TControl* parent, std::string name, int l, int t, int w, in
 
 TEdit* lineEdit(TForm* editor) { return editor->find<TEdit>("Nouvelle_Ouverture"); }
 
-// Everything move generation writes, kept aside while a line is checked: the check may run
-// inside the message pump of a think, whose board and lists must come back untouched.
-class MoveGenerationScratch {
-public:
-    static constexpr int ply = maxSearchPly;
-    MoveGenerationScratch() {
-        if (!moveLists[1]) allocMoveLists();
-        std::memcpy(savedBoard, board, sizeof savedBoard);
-        savedPly = currentPly;
-        savedCount = moveCounts[ply];
-        savedList.assign(moveLists[ply], moveLists[ply] + maxMovesPerList);
-        savedMaxCaptures = maxCaptureCount;
-        std::memcpy(savedPath, capturePath, sizeof savedPath);
-        savedFrom = captureFrom;
-        savedMan = opponentMan;
-        savedKing = opponentKing;
-        savedOverflow = moveListOverflow;
-    }
-    ~MoveGenerationScratch() {
-        std::memcpy(board, savedBoard, sizeof savedBoard);
-        currentPly = savedPly;
-        moveCounts[ply] = savedCount;
-        std::copy(savedList.begin(), savedList.end(), moveLists[ply]);
-        maxCaptureCount = savedMaxCaptures;
-        std::memcpy(capturePath, savedPath, sizeof savedPath);
-        captureFrom = savedFrom;
-        opponentMan = savedMan;
-        opponentKing = savedKing;
-        moveListOverflow = savedOverflow;
-    }
-    MoveGenerationScratch(const MoveGenerationScratch&) = delete;
-    MoveGenerationScratch& operator=(const MoveGenerationScratch&) = delete;
-
-    // The legal moves of side on squares going from `from` to `to`.
-    std::vector<Move> moves(const std::uint8_t (&squares)[51], Side side, int from, int to) {
-        std::memcpy(board, squares, sizeof board);
-        currentPly = ply;
-        const int n = std::min(collectMoves(side), maxMovesPerList);
-        std::vector<Move> found;
-        for (int i = 0; i < n; ++i)
-            if (moveLists[ply][i].from == from && moveLists[ply][i].to == to) found.push_back(moveLists[ply][i]);
-        return found;
-    }
-
-private:
-    std::uint8_t savedBoard[51];
-    int savedPly, savedCount, savedMaxCaptures;
-    std::vector<Move> savedList;
-    std::uint8_t savedPath[maxCaptures + 2];
-    std::uint8_t savedFrom, savedMan, savedKing;
-    bool savedOverflow;
-};
-
-void play(std::uint8_t (&squares)[51], const Move& m) {
-    std::uint8_t piece = squares[m.from];
-    squares[m.from] = Empty;
-    for (int c = 0; c < m.captureCount && c < maxCaptures; ++c) squares[m.captured[c]] = Empty;
-    if (piece == WhiteMan && m.to <= 5) piece = WhiteKing;
-    if (piece == BlackMan && m.to >= 46) piece = BlackKing;
-    squares[m.to] = piece;
-}
-
 // Two captures may share their squares and take different pieces, so every reading of a move
 // is followed until one carries the whole line; the budget bounds a pathological text.
 struct LineReplay {
@@ -104,7 +43,7 @@ struct LineReplay {
         for (const Move& m : moves) {
             std::uint8_t next[51];
             std::memcpy(next, squares, sizeof next);
-            play(next, m);
+            playOnSquares(next, m);
             std::vector<std::uint8_t> key(next, next + 51);
             if (std::find(tried.begin(), tried.end(), key) != tried.end()) continue;
             tried.push_back(std::move(key));
@@ -196,8 +135,7 @@ std::string offeredOpeningLine() {
     return text;
 }
 
-void Nouvelle_ouv(TForm1* form) {
-    (void)form;
+void Nouvelle_ouv(TForm1*) {
     const QString line = QString::fromStdString(offeredOpeningLine());
     for (Side colour : {White, Black}) lineEdit(openingEditor(colour))->setText(line);
 }
@@ -257,8 +195,7 @@ int addSortedLine(TListBox& list, const QString& line) {
     return at;
 }
 
-void Valide_OuvertureClick(TForm* editor, TObject* sender) {
-    (void)sender;
+void Valide_OuvertureClick(TForm* editor, TObject*) {
     const QString line = lineEdit(editor)->Text();
     const OpeningLineCheck check = checkOpeningLine(line.toStdString());
     if (!check.legal) {
@@ -269,41 +206,33 @@ void Valide_OuvertureClick(TForm* editor, TObject* sender) {
     list->setItemIndex(addSortedLine(*list, line));
 }
 
-void EffacerClick(TForm* editor, TObject* sender) {
-    (void)sender;
+void EffacerClick(TForm* editor, TObject*) {
     lineEdit(editor)->setText("");
     TListBox* list = openingList(editorColour(editor));
     const int selected = list->ItemIndex();
     if (selected >= 0 && selected < list->Count()) list->Delete(selected);
 }
 
-void Liste_OuverturesClick(TForm* editor, TObject* sender) {
-    (void)sender;
+void Liste_OuverturesClick(TForm* editor, TObject*) {
     TListBox* list = openingList(editorColour(editor));
     const int selected = list->ItemIndex();
     if (selected >= 0 && selected < list->Count()) lineEdit(editor)->setText(list->Item(selected));
 }
 
-void BitBtn1Click(TForm2* editor, TObject* sender) {
-    (void)sender;
+void BitBtn1Click(TForm2* editor, TObject*) {
     saveFromEditor(editor, White);
 }
-void BitBtn1Click(TForm3* editor, TObject* sender) {
-    (void)sender;
+void BitBtn1Click(TForm3* editor, TObject*) {
     saveFromEditor(editor, Black);
 }
-void BitBtn2Click(TForm2* editor, TObject* sender) {
-    (void)sender;
+void BitBtn2Click(TForm2* editor, TObject*) {
     cancelEditor(editor, White);
 }
-void BitBtn2Click(TForm3* editor, TObject* sender) {
-    (void)sender;
+void BitBtn2Click(TForm3* editor, TObject*) {
     cancelEditor(editor, Black);
 }
 
-void BitBtn1Click(TForm1* form, TObject* sender) {
-    (void)form;
-    (void)sender;
+void BitBtn1Click(TForm1*, TObject*) {
     // Every path is built from the program folder: there is no working folder to go back to.
     Form2->Hide();
     Form3->Hide();
@@ -315,12 +244,10 @@ void BitBtn2Click(TForm1* form, TObject* sender) {
     Form3->Hide();
 }
 
-SOLVAGEN_HANDLER(Ouverturespourlesblancs1Click) {
-    (void)sender;
+void Ouverturespourlesblancs1Click(TForm1* form, TObject*) {
     openEditor(form, White);
 }
 
-SOLVAGEN_HANDLER(Ouverturespourlesnoirs1Click) {
-    (void)sender;
+void Ouverturespourlesnoirs1Click(TForm1* form, TObject*) {
     openEditor(form, Black);
 }

@@ -140,8 +140,7 @@ bool loadOpeningLibrary(const std::filesystem::path& marker) {
     return writeReported(workingLineFile(White), white) && writeReported(workingLineFile(Black), black);
 }
 
-SOLVAGEN_HANDLER(Changerbibliothqueouvertures1Click) {
-    (void)sender;
+void Changerbibliothqueouvertures1Click(TForm1* form, TObject*) {
     TOpenDialog& dialog = *form->OpenDialog1;
     dialog.Filter = openingLibraryFilter;
     dialog.FileName = "*.ovv";
@@ -152,8 +151,7 @@ SOLVAGEN_HANDLER(Changerbibliothqueouvertures1Click) {
     loadOpeningLibrary(std::filesystem::path(dialog.FileName.toStdString()));
 }
 
-SOLVAGEN_HANDLER(Bibliothquesactives1Click) {
-    (void)sender;
+void Bibliothquesactives1Click(TForm1* form, TObject*) {
     TMenuItem* item = form->item("Bibliothquesactives1");
     item->setChecked(!item->Checked());
     bookEnabled = bookEnabled ? 0 : 1;

@@ -1,6 +1,7 @@
 #include "game/options.h"
 
 #include "boardview/position_setup.h"
+#include "game/setup_tab.h"
 #include "engine/hashtable.h"
 #include "engine/search.h"
 #include "engine/think.h"
@@ -49,24 +50,19 @@ void keepToListOrSearch(TForm1* form) {
 }
 }  // namespace
 
-SOLVAGEN_HANDLER(Arretrflexionparclicsouris1Click) {
-    (void)sender;
+void Arretrflexionparclicsouris1Click(TForm1* form, TObject*) {
     toggle(form, "Arretrflexionparclicsouris1");
 }
-SOLVAGEN_HANDLER(Indicationdesmouvements1Click) {
-    (void)sender;
+void Indicationdesmouvements1Click(TForm1* form, TObject*) {
     toggle(form, "Indicationdesmouvements1");
 }
-SOLVAGEN_HANDLER(Dcomposerlesprises1Click) {
-    (void)sender;
+void Dcomposerlesprises1Click(TForm1* form, TObject*) {
     toggle(form, "Dcomposerlesprises1");
 }
-SOLVAGEN_HANDLER(Bipchaquecoup2Click) {
-    (void)sender;
+void Bipchaquecoup2Click(TForm1* form, TObject*) {
     toggle(form, "Bipchaquecoup2");
 }
-SOLVAGEN_HANDLER(Commentaires1Click) {
-    (void)sender;
+void Commentaires1Click(TForm1* form, TObject*) {
     toggle(form, "Commentaires1");
 }
 
@@ -77,47 +73,38 @@ bool applyHashSize(TForm1* form, int units, int plyOffset) {
     return requestHashTableSize(units, plyOffset);
 }
 
-SOLVAGEN_HANDLER(N0Mo1Click) {
-    (void)sender;
+void N0Mo1Click(TForm1* form, TObject*) {
     chooseHashSize(form, 0);
 }
-SOLVAGEN_HANDLER(N07Mo1Click) {
-    (void)sender;
+void N07Mo1Click(TForm1* form, TObject*) {
     chooseHashSize(form, 1);
 }
-SOLVAGEN_HANDLER(N15Mo1Click) {
-    (void)sender;
+void N15Mo1Click(TForm1* form, TObject*) {
     chooseHashSize(form, 2);
 }
-SOLVAGEN_HANDLER(N3Mo1Click) {
-    (void)sender;
+void N3Mo1Click(TForm1* form, TObject*) {
     chooseHashSize(form, 3);
 }
-SOLVAGEN_HANDLER(N5Mo1Click) {
-    (void)sender;
+void N5Mo1Click(TForm1* form, TObject*) {
     chooseHashSize(form, 4);
 }
-SOLVAGEN_HANDLER(N10Mo1Click) {
-    (void)sender;
+void N10Mo1Click(TForm1* form, TObject*) {
     chooseHashSize(form, 5);
 }
-SOLVAGEN_HANDLER(N15Mo2Click) {
-    (void)sender;
+void N15Mo2Click(TForm1* form, TObject*) {
     chooseHashSize(form, 6);
 }
-SOLVAGEN_HANDLER(N30Mo1Click) {
-    (void)sender;
+void N30Mo1Click(TForm1* form, TObject*) {
     chooseHashSize(form, 7);
 }
 
-void OngletChanging(TForm1* form, TObject* sender, bool& allowChange) {
-    (void)allowChange;
+void OngletChanging(TForm1* form, TObject* sender, bool&) {
     // Leaving the set-up page ends the set-up mode.
     if (positionSetupMode) Entrerpositionclick(form, sender);
     if (computersTurn == 1) keepToListOrSearch(form);
 }
 
-SOLVAGEN_HANDLER(OngletChange) {
+void OngletChange(TForm1* form, TObject* sender) {
     if (computersTurn == 1 || ratedMatch != 0) {
         keepToListOrSearch(form);
         return;
@@ -130,13 +117,12 @@ SOLVAGEN_HANDLER(OngletChange) {
     }
 }
 
-SOLVAGEN_HANDLER(Apropos1Click) {
-    (void)sender;
+void Apropos1Click(TForm1* form, TObject*) {
     form->panel("Panel8")->Show();
     form->panel("Panel8")->BringToFront();
 }
 
-SOLVAGEN_HANDLER(BitBtn6Click) {
+void BitBtn6Click(TForm1* form, TObject* sender) {
     form->panel("Panel8")->Hide();
     placer_pions(form, sender);
 }
@@ -145,13 +131,11 @@ void showHelpContents(TForm1* form) {
     showHelp(form, "Solvagen_e.hlp", "Solvagen_p.hlp", "Solvagen_es.hlp", "Solvagen.hlp");
 }
 
-SOLVAGEN_HANDLER(Guide1Click) {
-    (void)sender;
+void Guide1Click(TForm1* form, TObject*) {
     showHelpContents(form);
 }
 
-SOLVAGEN_HANDLER(Rgles1Click) {
-    (void)sender;
+void Rgles1Click(TForm1* form, TObject*) {
     // There are no Spanish rules: Spanish takes the English ones.
     showHelp(form, "Rsolvagen_e.hlp", "Rsolvagen_p.hlp", "Rsolvagen_e.hlp", "Rsolvagen_f.hlp");
 }

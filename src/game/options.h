@@ -24,4 +24,4 @@ bool applyHashSize(TForm1* form, int units, int plyOffset);
 // The help file of the language whose item is checked, shown at its contents page.
 void showHelpContents(TForm1* form);
 
-SOLVAGEN_HANDLER(BitBtn6Click);
+void BitBtn6Click(TForm1* form, TObject* sender);

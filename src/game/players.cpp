@@ -46,6 +46,14 @@ bool loadPlayerListBoxes(TForm1* form, const char* fileName, std::initializer_li
     return true;
 }
 
+void showPlayerNames(TForm1* form, const QString& panelSuffix) {
+    const QString black = QString::fromStdString(blackName), white = QString::fromStdString(whiteName);
+    form->label("Nom_noir")->setCaption(black);
+    form->panel("N3D")->setCaption(black + panelSuffix);
+    form->label("Nom_blanc")->setCaption(white);
+    form->panel("B3D")->setCaption(white + panelSuffix);
+}
+
 void showPlayerLists(TForm1* form, const std::vector<std::string>& names, const std::vector<std::string>& ratings) {
     const QStringList nameItems = toItems(names), ratingItems = toItems(ratings);
     for (const char* l : {"ListBox8", "ListBox9", "ListBox10", "ListBox11", "ListBox15"})
@@ -53,16 +61,14 @@ void showPlayerLists(TForm1* form, const std::vector<std::string>& names, const 
     for (const char* l : {"ListBox12", "ListBox13", "ListBox14"}) listBox(form, l)->SetItems(ratingItems);
 }
 
-SOLVAGEN_HANDLER(Match21Click) {
-    (void)sender;
+void Match21Click(TForm1* form, TObject*) {
     form->control("Nouveau_joueur")->Show();
     form->control("Nouveau_joueur")->BringToFront();
     if (!loadPlayerListBoxes(form, playersFileName, {"ListBox9"})) return;
     loadPlayerListBoxes(form, ratingsFileName, {"ListBox14"});
 }
 
-SOLVAGEN_HANDLER(BitBtn7Click) {
-    (void)sender;
+void BitBtn7Click(TForm1* form, TObject*) {
     TEdit* nameEdit = form->find<TEdit>("Joueur");
     const QString name = fittedPlayerName(nameEdit->Text());
     const bool k1600 = form->find<TRadioButton>("K1600")->Checked();
@@ -91,25 +97,23 @@ SOLVAGEN_HANDLER(BitBtn7Click) {
     if (savePlayerLists(newNames, newRatings, *names)) showPlayerLists(form, newNames, newRatings);
 }
 
-SOLVAGEN_HANDLER(OClick) {
+void OClick(TForm1* form, TObject* sender) {
     form->control("Nouveau_joueur")->Hide();
     placer_pions(form, sender);
 }
 
-SOLVAGEN_HANDLER(Effacerunjoueur1Click) {
-    (void)sender;
+void Effacerunjoueur1Click(TForm1* form, TObject*) {
     form->control("Efface_j")->Show();
     form->control("Efface_j")->BringToFront();
     loadPlayerListBoxes(form, playersFileName, {"ListBox15"});
 }
 
-SOLVAGEN_HANDLER(ListBox7Click) {
-    (void)sender;
+void ListBox7Click(TForm1* form, TObject*) {
     TListBox* list = listBox(form, "ListBox15");
     if (list->ItemIndex() >= 0) form->find<TEdit>("joueur_efface")->setText(list->Item(list->ItemIndex()));
 }
 
-SOLVAGEN_HANDLER(BitBtn20Click) {
+void BitBtn20Click(TForm1* form, TObject* sender) {
     TListBox* list = listBox(form, "ListBox15");
     const int line = list->ItemIndex();
     // Nothing selected, or the computer's line, which cannot be deleted.
@@ -136,13 +140,12 @@ SOLVAGEN_HANDLER(BitBtn20Click) {
     placer_pions(form, sender);
 }
 
-SOLVAGEN_HANDLER(BitBtn12Click) {
+void BitBtn12Click(TForm1* form, TObject* sender) {
     form->control("Efface_j")->Hide();
     placer_pions(form, sender);
 }
 
-SOLVAGEN_HANDLER(RamenerSolvagenClick) {
-    (void)sender;
+void RamenerSolvagenClick(TForm1* form, TObject*) {
     // In memory only: a match started from this opening of the dialog rates the computer from
     // 2050, and its end writes the ratings list back.
     for (const char* l : {"ListBox12", "ListBox13", "ListBox14"}) {

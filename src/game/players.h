@@ -2,6 +2,7 @@
 // The players and ratings lists: "joueurs.dat" (names) and "points.dat" (ratings), one player a
 // line in the same order, line 0 the computer. New player, delete a player, and the reset of
 // the computer's rating. Match21Click and Effacerunjoueur1Click are declared with the others.
+#include <QString>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -35,9 +36,13 @@ bool loadPlayerListBoxes(TForm1* form, const char* fileName, std::initializer_li
 // afterwards is a line of the files.
 void showPlayerLists(TForm1* form, const std::vector<std::string>& names, const std::vector<std::string>& ratings);
 
-SOLVAGEN_HANDLER(BitBtn7Click);  // adds a player
-SOLVAGEN_HANDLER(OClick);        // cancels the new player
-SOLVAGEN_HANDLER(ListBox7Click);
-SOLVAGEN_HANDLER(BitBtn20Click);  // deletes a player
-SOLVAGEN_HANDLER(BitBtn12Click);  // cancels the deletion
-SOLVAGEN_HANDLER(RamenerSolvagenClick);
+// Shows the names in force (whiteName, blackName) beside the 2D board and on the 3D board's
+// panels, there followed by panelSuffix.
+void showPlayerNames(TForm1* form, const QString& panelSuffix = {});
+
+void BitBtn7Click(TForm1* form, TObject* sender);  // adds a player
+void OClick(TForm1* form, TObject* sender);        // cancels the new player
+void ListBox7Click(TForm1* form, TObject* sender);
+void BitBtn20Click(TForm1* form, TObject* sender);  // deletes a player
+void BitBtn12Click(TForm1* form, TObject* sender);  // cancels the deletion
+void RamenerSolvagenClick(TForm1* form, TObject* sender);

@@ -21,8 +21,7 @@ QStringList printedMoveList(const std::string& white, const std::string& black,
     return out;
 }
 
-SOLVAGEN_HANDLER(Imprimer1Click) {
-    (void)sender;
+void Imprimer1Click(TForm1* form, TObject*) {
     // Printed on what the dialog chose: a printer or a PDF file.
     if (!form->PrintDialog1->Execute()) return;
     const QStringList lines = printedMoveList(shownWhiteName(form), shownBlackName(form), shownListing(form), moveNumber);

@@ -10,7 +10,6 @@
 
 GameRecordEntry gameRecordArea[gameRecordEntryCount];
 std::int32_t maxPly = 0;
-std::uint8_t lastMove[2] = {0, 0};
 Side sideAfterLastMove = White;
 
 namespace {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "boardview/view_state.h"
 #include "engine/board.h"
 
 class TListBox;
@@ -50,8 +51,7 @@ constexpr int lastRecordedPly = 252;
 extern GameRecordEntry gameRecordArea[gameRecordEntryCount];
 // The last ply held in the record; forward navigation stops there.
 extern std::int32_t maxPly;
-// From and to of the move just played, set before it is recorded.
-extern std::uint8_t lastMove[2];
+// lastMove, the from and to of the move just played: boardview/view_state.h.
 // The side to move after the last move played (Aller à la fin takes it).
 extern Side sideAfterLastMove;
 

@@ -21,6 +21,7 @@
 #include "game/gamefile.h"
 #include "game/handlers.h"
 #include "game/levels.h"
+#include "game/mainloop.h"
 #include "game/record.h"
 #include "platform/application.h"
 #include "platform/services.h"
@@ -88,6 +89,27 @@ public:
     [[noreturn]] void exitProcess(int status) override { inner.exitProcess(status); }
 };
 
+// The intro buttons: initialise, apply the choice, drop the panel, reload the last game and
+// hand over to the main loop.
+void introButton(TForm1* form, TObject* sender, int theme) {
+    Introduction(form, sender);
+    if (theme == 0) {
+        loadPictureSet(form, 1);
+        Damier2D1Click(form, sender);
+    } else if (theme <= 2) {
+        loadPictureSet(form, 1);
+        chooseTheme(form, theme);
+    } else if (!form->item(themeItems[theme])->Enabled()) {
+        loadPictureSet(form, 1);
+        chooseTheme(form, 1);
+    } else {
+        chooseTheme(form, theme);
+    }
+    releaseLater(form, "Intro");
+    reloadLastGame(form, sender);
+    enterMainLoop(form);
+}
+
 // The last game could not be read during an activation: say so once, after the activation.
 void reportMissingLastGameOnce() {
     if (missingLastGameReported) return;
@@ -141,7 +163,7 @@ int WinMain() {
     return 0;
 }
 
-SOLVAGEN_HANDLER(FormActivate) {
+void FormActivate(TForm1* form, TObject* sender) {
     if (form->Tag == 0) {
         // A failed load must not open a box here: closing it would activate the window again.
         lastGameMissing = false;
@@ -167,7 +189,7 @@ SOLVAGEN_HANDLER(FormActivate) {
     Button5Click(form, sender);
 }
 
-SOLVAGEN_HANDLER(Introduction) {
+void Introduction(TForm1* form, TObject* sender) {
     form->Tag = 1;
     form->label("Label5")->setCaption("SOLVAGEN 3D");
     form->label("Label4")->setCaption("Version 1.0");
@@ -230,8 +252,7 @@ SOLVAGEN_HANDLER(Introduction) {
     loadEndgameDatabases();
 }
 
-SOLVAGEN_HANDLER(reloadLastGame) {
-    (void)sender;
+void reloadLastGame(TForm1* form, TObject* sender) {
     stopSearch = 1;
     std::vector<std::string> listing;
     if (!reloadLastGameRecord(listing)) return;  // keeps the language in force
@@ -242,3 +263,13 @@ SOLVAGEN_HANDLER(reloadLastGame) {
     // The players of the restored entry, not those the initialisation wrote.
     showRestoredGame(form, listing);
 }
+
+void SpeedButton6Click(TForm1* form, TObject* sender) { introButton(form, sender, 0); }
+void SpeedButton7Click(TForm1* form, TObject* sender) { introButton(form, sender, 1); }
+void SpeedButton8Click(TForm1* form, TObject* sender) { introButton(form, sender, 2); }
+void SpeedButton9Click(TForm1* form, TObject* sender) { introButton(form, sender, 3); }
+void SpeedButton15Click(TForm1* form, TObject* sender) { introButton(form, sender, 4); }
+void SpeedButton16Click(TForm1* form, TObject* sender) { introButton(form, sender, 5); }
+void SpeedButton17Click(TForm1* form, TObject* sender) { introButton(form, sender, 6); }
+void SpeedButton18Click(TForm1* form, TObject* sender) { introButton(form, sender, 7); }
+void SpeedButton19Click(TForm1* form, TObject* sender) { introButton(form, sender, 8); }

@@ -48,8 +48,7 @@ std::vector<std::string> shownListing(TForm1* form) {
 std::string shownWhiteName(TForm1* form) { return form->label("Nom_blanc")->Caption().toStdString(); }
 std::string shownBlackName(TForm1* form) { return form->label("Nom_noir")->Caption().toStdString(); }
 
-SOLVAGEN_HANDLER(Crerunfichiertexte1Click) {
-    (void)sender;
+void Crerunfichiertexte1Click(TForm1* form, TObject*) {
     // Paths are absolute, so the working folder needs no saving and restoring around the dialog.
     TSaveDialog& dialog = *form->SaveDialog1;
     dialog.DefaultExt = "txt";
@@ -64,8 +63,7 @@ SOLVAGEN_HANDLER(Crerunfichiertexte1Click) {
         showError(cannotOpenFileText);
 }
 
-SOLVAGEN_HANDLER(Editerlimagefichierbmp1Click) {
-    (void)sender;
+void Editerlimagefichierbmp1Click(TForm1* form, TObject*) {
     TSaveDialog& dialog = *form->SaveDialog1;
     dialog.Filter = pictureFileFilter;
     dialog.DefaultExt = "bmp";
@@ -75,7 +73,6 @@ SOLVAGEN_HANDLER(Editerlimagefichierbmp1Click) {
         showError(cannotOpenFileText);
 }
 
-SOLVAGEN_HANDLER(Best1Click) {
-    (void)sender;
+void Best1Click(TForm1* form, TObject*) {
     if (!form->ListBox2->SaveToFile(programFile(bestMoveFileName))) showError(cannotOpenFileText);
 }

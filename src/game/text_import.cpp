@@ -11,11 +11,13 @@
 #include "boardview/position_setup.h"
 #include "engine/board.h"
 #include "engine/fen.h"
+#include "engine/moves_on_squares.h"
 #include "engine/search.h"
 #include "engine/think.h"
 #include "game/game_generation.h"
 #include "game/game_state.h"
 #include "game/gamefile.h"
+#include "game/players.h"
 #include "game/record.h"
 #include "game/text_export.h"
 #include "platform/application.h"
@@ -488,16 +490,6 @@ TextGame readTextGame(const std::string& text, const TextGameSpan& game) {
     return g;
 }
 
-// The piece leaves first, so a king's capture that ends on its own square keeps the king.
-void playImportedMove(std::uint8_t* squares, const Move& m) {
-    int piece = squares[m.from];
-    squares[m.from] = Empty;
-    for (int c = 0; c < m.captureCount && c < maxCaptures; ++c) squares[m.captured[c]] = Empty;
-    if (piece == WhiteMan && m.to <= 5) piece = WhiteKing;
-    if (piece == BlackMan && m.to >= 46) piece = BlackKing;
-    squares[m.to] = std::uint8_t(piece);
-}
-
 namespace {
 // Whether square s lies strictly between a and b on one diagonal.
 bool between(int a, int b, int s) {
@@ -560,39 +552,34 @@ std::optional<StartingPosition> startingPositionOf(const TextGame& game) {
 std::optional<std::vector<Move>> replayMoves(const TextGame& game) {
     const auto start = startingPositionOf(game);
     if (!start) return std::nullopt;
-    std::uint8_t savedBoard[51];
-    std::memcpy(savedBoard, board, sizeof savedBoard);
-    const Side savedSide = sideToMove;
-    std::memcpy(board, start->squares, sizeof start->squares);
+    // The replay may run inside the message pump of a think: the generator's state comes back.
+    MoveGenerationScratch scratch;
+    std::uint8_t squares[51];
+    std::memcpy(squares, start->squares, sizeof squares);
     Side side = start->side;
     std::vector<Move> played;
     const int count = std::clamp(game.moveCount, 0, maxImportedHalfMoves);
     for (int j = 0; j < count; ++j) {
         const int from = game.from[j], to = game.to[j];
         if (from == 0 && to == 0) continue;  // nothing written here
-        const int n = std::min(generateLegalMoves(side), maxMovesPerList);
-        const Move* match = matchingMove(std::span(moveLists[1], std::size_t(std::max(n, 0))), from, to, game.via[j]);
+        const std::vector<Move> moves = scratch.moves(squares, side, from, to);
+        const Move* match = matchingMove(moves, from, to, game.via[j]);
         // Passed over: the same side tries the next half-move.
         if (!match) continue;
         played.push_back(*match);
-        playImportedMove(board, *match);
+        playOnSquares(squares, *match);
         side = side == White ? Black : White;
     }
-    std::memcpy(board, savedBoard, sizeof savedBoard);
-    sideToMove = savedSide;
     // Nothing replayed from a text without tags: it holds no game.
     if (played.empty() && !game.hasTag) return std::nullopt;
     return played;
 }
 
-SOLVAGEN_HANDLER(ListBox16Click) {
-    (void)sender;
+void ListBox16Click(TForm1* form, TObject*) {
     gameChoice = form->find<TListBox>("ListBox16")->ItemIndex();
 }
 
-SOLVAGEN_HANDLER(ListeCancelClick) {
-    (void)form;
-    (void)sender;
+void ListeCancelClick(TForm1*, TObject*) {
     gameChoice = gameChoiceCancelled;
 }
 
@@ -673,7 +660,7 @@ bool importTextGames(TForm1* form, const std::filesystem::path& path) {
     return true;
 }
 
-SOLVAGEN_HANDLER(Ouvrirunfichiertexte1Click) {
+void Ouvrirunfichiertexte1Click(TForm1* form, TObject* sender) {
     if (waiting) return;
     TOpenDialog& dialog = *form->OpenDialog1;
     dialog.FileName = "*.txt";
@@ -701,11 +688,7 @@ SOLVAGEN_HANDLER(Ouvrirunfichiertexte1Click) {
     if (importHasHeader) {
         whiteName = importWhiteName;
         blackName = importBlackName;
-        const QString black = QString::fromStdString(blackName), white = QString::fromStdString(whiteName);
-        form->label("Nom_noir")->setCaption(black);
-        form->panel("N3D")->setCaption(black);
-        form->label("Nom_blanc")->setCaption(white);
-        form->panel("B3D")->setCaption(white);
+        showPlayerNames(form);
     }
     remplir(form, sender);
     sideToMove = White;
@@ -720,7 +703,7 @@ SOLVAGEN_HANDLER(Ouvrirunfichiertexte1Click) {
     }
     form->ListBox1->Clear();
     for (const Move& m : *moves) {
-        playImportedMove(board, m);
+        playOnSquares(board, m);
         drawSquare(form, m.to, board[m.to]);
         if (m.from != m.to) drawSquare(form, m.from, Empty);
         for (int c = 0; c < m.captureCount && c < maxCaptures; ++c) drawSquare(form, m.captured[c], Empty);

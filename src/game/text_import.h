@@ -97,10 +97,6 @@ TextGame readTextGame(const std::string& text, const TextGameSpan& game);
 // The game the import state holds.
 TextGame importedTextGame();
 
-// Plays a matched move on the squares: the piece leaves its square, the captured pieces go, and
-// a man that reaches the far row is crowned.
-void playImportedMove(std::uint8_t* squares, const Move& m);
-
 // The legal move with these from- and to-squares: the one that runs through the landing squares
 // written when there are some and one does, else the first in list order. Null when none.
 const Move* matchingMove(std::span<const Move> legal, int from, int to, const LandingSquares& via);
@@ -125,5 +121,5 @@ std::optional<std::vector<Move>> replayMoves(const TextGame& game);
 bool importTextGames(TForm1* form, const std::filesystem::path& path);
 
 // The buttons of Panel2: ListeOK takes the selected line, ListeCancel cancels.
-SOLVAGEN_HANDLER(ListBox16Click);
-SOLVAGEN_HANDLER(ListeCancelClick);
+void ListBox16Click(TForm1* form, TObject* sender);
+void ListeCancelClick(TForm1* form, TObject* sender);

@@ -152,16 +152,16 @@ void chooseLanguage(TForm1* form, int language) {
 
 // The introduction buttons and the language items. Portuguese's button is Button8 and Spanish's
 // Button2, yet the handlers keep the other names: Button2Click is Portuguese's, Button8Click Spanish's.
-SOLVAGEN_HANDLER(Button5Click) { (void)sender; chooseLanguage(form, French); }
-SOLVAGEN_HANDLER(Button6Click) { (void)sender; chooseLanguage(form, English); }
-SOLVAGEN_HANDLER(Button7Click) { (void)sender; chooseLanguage(form, Dutch); }
-SOLVAGEN_HANDLER(Button2Click) { (void)sender; chooseLanguage(form, Portuguese); }
-SOLVAGEN_HANDLER(Button8Click) { (void)sender; chooseLanguage(form, Spanish); }
-SOLVAGEN_HANDLER(Button1AClick) { (void)sender; chooseLanguage(form, Italian); }
+void Button5Click(TForm1* form, TObject*) { chooseLanguage(form, French); }
+void Button6Click(TForm1* form, TObject*) { chooseLanguage(form, English); }
+void Button7Click(TForm1* form, TObject*) { chooseLanguage(form, Dutch); }
+void Button2Click(TForm1* form, TObject*) { chooseLanguage(form, Portuguese); }
+void Button8Click(TForm1* form, TObject*) { chooseLanguage(form, Spanish); }
+void Button1AClick(TForm1* form, TObject*) { chooseLanguage(form, Italian); }
 
-SOLVAGEN_HANDLER(Franais1Click) { (void)sender; applyLanguageMenu(form, French); }
-SOLVAGEN_HANDLER(English1Click) { (void)sender; applyLanguageMenu(form, English); }
-SOLVAGEN_HANDLER(Nederlands1Click) { (void)sender; applyLanguageMenu(form, Dutch); }
-SOLVAGEN_HANDLER(Portugues1Click) { (void)sender; applyLanguageMenu(form, Portuguese); }
-SOLVAGEN_HANDLER(Espanol1Click) { (void)sender; applyLanguageMenu(form, Spanish); }
-SOLVAGEN_HANDLER(Italiano1Click) { (void)sender; applyLanguageMenu(form, Italian); }
+void Franais1Click(TForm1* form, TObject*) { applyLanguageMenu(form, French); }
+void English1Click(TForm1* form, TObject*) { applyLanguageMenu(form, English); }
+void Nederlands1Click(TForm1* form, TObject*) { applyLanguageMenu(form, Dutch); }
+void Portugues1Click(TForm1* form, TObject*) { applyLanguageMenu(form, Portuguese); }
+void Espanol1Click(TForm1* form, TObject*) { applyLanguageMenu(form, Spanish); }
+void Italiano1Click(TForm1* form, TObject*) { applyLanguageMenu(form, Italian); }

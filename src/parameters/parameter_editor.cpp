@@ -246,23 +246,17 @@ void editorToParameters() {
     for (const ParameterFieldBinding& b : parameterFieldBindings()) *b.byte = parameterFieldByte(fieldOf(b)->Text());
 }
 
-SOLVAGEN_HANDLER(Changer1Click) {
-    (void)form;
-    (void)sender;
+void Changer1Click(TForm1*, TObject*) {
     // Every opening starts from the tables: whatever was typed before a Cancel is gone.
     Form7->ShowMaximized();
     parametersToEditor();
 }
 
-SOLVAGEN_HANDLER(parametreOKClick) {
-    (void)form;
-    (void)sender;
+void parametreOKClick(TForm1*, TObject*) {
     Form7->Hide();
     editorToParameters();
 }
 
-SOLVAGEN_HANDLER(parametrecancelClick) {
-    (void)form;
-    (void)sender;
+void parametrecancelClick(TForm1*, TObject*) {
     Form7->Hide();
 }

@@ -40,5 +40,5 @@ void parametersToEditor();
 void editorToParameters();
 
 // The editor's OK and Cancel buttons, handled by the main window.
-SOLVAGEN_HANDLER(parametreOKClick);
-SOLVAGEN_HANDLER(parametrecancelClick);
+void parametreOKClick(TForm1* form, TObject* sender);
+void parametrecancelClick(TForm1* form, TObject* sender);

@@ -50,8 +50,7 @@ std::filesystem::path parameterFilePath(const std::filesystem::path& chosen) {
     return parameterFolder(savedDir) / chosen;
 }
 
-SOLVAGEN_HANDLER(Sauverlesparamtres1Click) {
-    (void)sender;
+void Sauverlesparamtres1Click(TForm1* form, TObject*) {
     InParameterFolder in;
     const std::filesystem::path file = chooseParameterFile(*form->SaveDialog1, in.path());
     if (file.empty()) return;
@@ -59,8 +58,7 @@ SOLVAGEN_HANDLER(Sauverlesparamtres1Click) {
     if (saveParameters(file) != ParameterFileResult::Ok) showError(parameterFileErrorText);
 }
 
-SOLVAGEN_HANDLER(Chargerdesparamtres1Click) {
-    (void)sender;
+void Chargerdesparamtres1Click(TForm1* form, TObject*) {
     InParameterFolder in;
     const std::filesystem::path file = chooseParameterFile(*form->OpenDialog1, in.path());
     if (file.empty()) return;

@@ -97,7 +97,7 @@ TEST_F(Drawing, WithoutATheme3dPartsDrawNothing) {
     boardTheme = 0;
     const QImage before3d = f->Image5->Picture.Image().copy();
     placer_pions(f, nullptr);
-    highlightSquare(f, 32, clRed);
+    highlightSquare(f, 32, clRed, computersTurn == 0);
     EXPECT_EQ(before3d, f->Image5->Picture.Image());
     EXPECT_EQ(picture(WhiteManPicture), at(32, 25, 25));  // the 2D board is drawn all the same
     for (int c = 0; c < 5; ++c)
@@ -123,7 +123,7 @@ TEST_F(Drawing, OutlinesAreTwoPixelsInsideThePictureAndVanishWhenRedrawn) {
     setPosition("W:W32:B1");
     const QImage untouched = canvas().copy(squarePlace2d(32).x() - 1, squarePlace2d(32).y() - 1, 52, 52);
     for (TColor colour : {clRed, clBlue, clFuchsia, clAqua, clSilver}) {
-        highlightSquare(f, 32, colour);
+        highlightSquare(f, 32, colour, computersTurn == 0);
         const QRgb c = toQColor(colour).rgb();
         struct Pixel {
             int x, y;

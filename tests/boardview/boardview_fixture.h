@@ -8,7 +8,10 @@
 
 #include "boardview/board2d.h"
 #include "boardview/move_entry.h"
+#include "game/game_generation.h"
+#include "game/move_completion.h"
 #include "boardview/position_setup.h"
+#include "game/setup_tab.h"
 #include "boardview/square3d.h"
 #include "engine/fen.h"
 #include "game/record.h"

@@ -8,6 +8,7 @@
 #include "computer_turn_fixture.h"
 #include "engine/enginefiles.h"
 #include "engine/learning.h"
+#include "engine/moves_on_squares.h"
 #include "game/analysis.h"
 #include "game/learning_session.h"
 
@@ -54,12 +55,7 @@ struct AnalysisFixture : FlowFixture {
         for (int k = 0; k < n; ++k)
             if (moveLists[1][k].from == from && moveLists[1][k].to == to) move = &moveLists[1][k];
         ASSERT_NE(move, nullptr) << from << "-" << to << " is not legal";
-        int piece = board[from];
-        board[from] = Empty;
-        for (int c = 0; c < move->captureCount; ++c) board[move->captured[c]] = Empty;
-        if (piece == WhiteMan && to <= 5) piece = WhiteKing;
-        if (piece == BlackMan && to >= 46) piece = BlackKing;
-        board[to] = std::uint8_t(piece);
+        playOnSquares(board, *move);
         sideToMove = sideToMove == White ? Black : White;
         sideAfterLastMove = sideToMove;
         ++moveNumber;

@@ -5,6 +5,7 @@
 
 #include "boardview/board2d.h"
 #include "computer_turn_fixture.h"
+#include "engine/moves_on_squares.h"
 #include "engine/piecemoves.h"
 #include "game/game_generation.h"
 
@@ -34,16 +35,6 @@ struct ComputerTurn : FlowFixture {
     const GameRecordEntry& entry() const { return gameRecordArea[moveNumber]; }
 };
 
-// The position after a move, as the rules make it.
-void applyMove(std::uint8_t* b, const Move& m) {
-    int piece = b[m.from];
-    b[m.from] = Empty;
-    for (int k = 0; k < m.captureCount; ++k) b[m.captured[k]] = Empty;
-    if (piece == WhiteMan && m.to <= 5) piece = WhiteKing;
-    if (piece == BlackMan && m.to >= 46) piece = BlackKing;
-    b[m.to] = std::uint8_t(piece);
-}
-
 // Every ply of the record follows from the one before by a legal move with its from and to.
 ::testing::AssertionResult recordIsAGame(int plies) {
     for (int k = 0; k < plies; ++k) {
@@ -59,7 +50,7 @@ void applyMove(std::uint8_t* b, const Move& m) {
             if (m.from != after.from || m.to != after.to) continue;
             std::uint8_t b[51];
             std::memcpy(b, board, sizeof b);
-            applyMove(b, m);
+            playOnSquares(b, m);
             found = std::memcmp(b + 1, after.squares, 50) == 0;
         }
         if (!found) return ::testing::AssertionFailure() << "ply " << k + 1 << " is no legal move";

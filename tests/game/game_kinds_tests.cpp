@@ -5,6 +5,8 @@
 
 #include "boardview/board2d.h"
 #include "boardview/move_entry.h"
+#include "game/game_generation.h"
+#include "game/move_completion.h"
 #include "computer_turn_fixture.h"
 #include "engine/piecemoves.h"
 #include "game/game_kinds.h"

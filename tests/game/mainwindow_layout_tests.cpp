@@ -18,6 +18,7 @@
 #include <set>
 
 #include "boardview/position_setup.h"
+#include "game/setup_tab.h"
 #include "game/analysis.h"
 #include "game/end_game.h"
 #include "game/lessons.h"

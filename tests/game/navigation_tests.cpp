@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "boardview/move_entry.h"
+#include "game/move_completion.h"
+#include "engine/moves_on_squares.h"
 #include "computer_turn_fixture.h"
 #include "game/game_generation.h"
 #include "game/analysis.h"
@@ -13,15 +15,6 @@
 
 namespace {
 using Handler = void (*)(TForm1*, TObject*);
-
-void applyMove(std::uint8_t* b, const Move& m) {
-    int piece = b[m.from];
-    b[m.from] = Empty;
-    for (int k = 0; k < m.captureCount; ++k) b[m.captured[k]] = Empty;
-    if (piece == WhiteMan && m.to <= 5) piece = WhiteKing;
-    if (piece == BlackMan && m.to >= 46) piece = BlackKing;
-    b[m.to] = std::uint8_t(piece);
-}
 
 struct Navigation : FlowFixture {
     // Plays `plies` legal moves from the position on the boards and records each, with clocks and
@@ -32,7 +25,7 @@ struct Navigation : FlowFixture {
             const int count = generateLegalMoves(sideToMove);
             ASSERT_GT(count, 0);
             const Move m = moveLists[1][(moveNumber * 7) % count];
-            applyMove(board, m);
+            playOnSquares(board, m);
             sideToMove = sideToMove == White ? Black : White;
             sideAfterLastMove = sideToMove;
             moveNumber += 1;

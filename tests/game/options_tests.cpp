@@ -4,6 +4,7 @@
 
 #include "boardview/board2d.h"
 #include "boardview/position_setup.h"
+#include "game/setup_tab.h"
 #include "computer_turn_fixture.h"
 #include "engine/hashtable.h"
 #include "engine/search.h"

@@ -9,6 +9,7 @@
 #include "computer_turn_fixture.h"
 #include "engine/egdb.h"
 #include "engine/fen.h"
+#include "engine/moves_on_squares.h"
 #include "engine/think.h"
 #include "game/lessons.h"
 
@@ -120,17 +121,6 @@ std::optional<int> tableValue(const LessonSquares& sq, Side mover) {
 }
 
 Side otherSide(Side s) { return s == White ? Black : White; }
-
-// Plays a move on squares (element 0 unused): the pieces it takes leave, a man ending on the
-// far row is crowned.
-void playOn(std::uint8_t* sq, const Move& m) {
-    std::uint8_t piece = sq[m.from];
-    sq[m.from] = Empty;
-    for (int c = 0; c < m.captureCount; ++c) sq[m.captured[c]] = Empty;
-    if (piece == WhiteMan && m.to <= 5) piece = WhiteKing;
-    if (piece == BlackMan && m.to >= 46) piece = BlackKing;
-    sq[m.to] = piece;
-}
 }  // namespace
 
 // The walk goes through the folder in name order, and the names' numbers make that the course:
@@ -196,7 +186,7 @@ TEST_F(ShippedLessons, EveryLessonIsALegalGameFileWithItsComment) {
                 if (m.from != e->from || m.to != e->to) continue;
                 std::uint8_t played[51];
                 std::memcpy(played, sq, sizeof played);
-                playOn(played, m);
+                playOnSquares(played, m);
                 found = std::memcmp(played, next, sizeof played) == 0 && m.captureCount == e->captureCount;
             }
             ASSERT_TRUE(found) << l.name << ": ply " << k << " is no legal move of the position before it";
@@ -249,7 +239,7 @@ TEST_F(ShippedLessons, EverySolutionWinsWhatItsLessonSaysAndTheEngineFindsItsFir
         const Move& first = r.played.front();
         if (table) {
             LessonSquares after = r.squares.front();
-            playOn(after.data(), found.move);
+            playOnSquares(after.data(), found.move);
             const auto engine = tableValue(after, otherSide(side)), solution = tableValue(r.squares[1], otherSide(side));
             ASSERT_TRUE(engine && solution) << l.name;
             EXPECT_EQ(*solution == 0, *engine == 0) << l.name << ": the engine plays " << int(found.move.from) << "-"

@@ -4,6 +4,7 @@
 #include <random>
 #include <sstream>
 
+#include "engine/moves_on_squares.h"
 #include "game/text_export.h"
 #include "game/text_import.h"
 #include "text_export_fixture.h"
@@ -725,7 +726,7 @@ TEST_F(TextImport, MatchedMovePlayedOnTheBoard) {
     loop.captured[0] = 22;
     loop.captured[1] = 13;
     loop.captured[2] = 24;
-    playImportedMove(squares, loop);
+    playOnSquares(squares, loop);
     EXPECT_EQ(WhiteKing, squares[28]);
     EXPECT_EQ(Empty, squares[22]);
     EXPECT_EQ(Empty, squares[13]);
@@ -741,7 +742,7 @@ TEST_F(TextImport, MatchedMovePlayedOnTheBoard) {
         Move m{};
         m.from = std::uint8_t(c.from);
         m.to = std::uint8_t(c.to);
-        playImportedMove(b, m);
+        playOnSquares(b, m);
         EXPECT_EQ(c.crowned, b[c.to]) << c.from << "-" << c.to;
         EXPECT_EQ(Empty, b[c.from]);
     }

@@ -7,7 +7,10 @@
 
 #include "boardview/board2d.h"
 #include "boardview/move_entry.h"
+#include "game/game_generation.h"
+#include "game/move_completion.h"
 #include "boardview/position_setup.h"
+#include "game/setup_tab.h"
 #include "boardview/square3d.h"
 #include "boardview/themes.h"
 #include "computer_turn_fixture.h"

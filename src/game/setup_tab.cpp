@@ -1,0 +1,168 @@
+#include "game/setup_tab.h"
+
+#include <cstring>
+
+#include "boardview/board2d.h"
+#include "boardview/move_entry.h"
+#include "boardview/position_setup.h"
+#include "engine/egdb.h"
+#include "engine/movegen.h"
+#include "engine/search.h"
+#include "game/clocks.h"
+#include "game/game_generation.h"
+#include "game/game_state.h"
+#include "game/handlers.h"
+#include "game/record.h"
+
+const SetupTexts setupTexts[6] = {
+    {"Ordinateur blanc", "Ordinateur noir", "Joueur joue", "Ordinateur joue"},
+    {"Computer white", "Computer black", "Player's turn", "Computer's turn"},
+    {"Computer wit", "Computer zwart", "Speler aan zet", "Computer aan zet"},
+    {"Computador brancas", "Computador pretas", "Jogador joga", "Computador joga"},
+    {"Ordenador blancas", "Ordenador negras", "Jugador juegue", "Ordenador juegue"},
+    {"Calcolatore blanco", "Calcolatore nero", "Tocca al giocatore", "Tocca al calcolatore"},
+};
+
+namespace {
+using TextOf = const char* SetupTexts::*;
+
+// The French text first, then the checked language's: with no language checked French stands.
+void setPanelText(TForm1* form, const char* panel, TextOf which) {
+    TPanel* p = form->panel(panel);
+    p->setCaption(QString::fromUtf8(setupTexts[0].*which));
+    const int language = checkedLanguage(form);
+    if (language >= 0) p->setCaption(QString::fromUtf8(setupTexts[language].*which));
+}
+
+bool isTextOfAnyLanguage(const QString& caption, TextOf which) {
+    for (const SetupTexts& t : setupTexts)
+        if (caption == QString::fromUtf8(t.*which)) return true;
+    return false;
+}
+
+void putSidePanelsBack(TForm1* form) {
+    form->control("Panel6")->setTop(8);
+    form->control("Panel7")->setTop(428);
+    form->control("Horlogenoir3d")->setTop(56);
+    form->control("Horlogeblanc3d")->setTop(448);
+}
+}  // namespace
+
+void Entrerpositionclick(TForm1* form, TObject* sender) {
+    selectedPiece = 0;
+    stopSearch = 1;
+    showStaticEvaluations(form);
+    if (positionSetupMode == 1) {
+        positionSetupMode = 0;
+        form->control("Probleme")->Hide();
+        if (form->item("Damier2D1")->Checked()) {
+            form->item("Ouvertures1")->setEnabled(true);
+            form->item("Numroterlescase1")->setEnabled(true);
+        }
+    } else {
+        const int language = checkedLanguage(form);
+        if (language >= 0)
+            form->panel("Couleurordi")
+                ->setCaption(QString::fromUtf8(computerIsBlack == 1 ? setupTexts[language].computerBlack
+                                                                    : setupTexts[language].computerWhite));
+        positionSetupMode = 1;
+        form->control("Probleme")->Show();
+        form->item("Ouvertures1")->setEnabled(false);
+    }
+    noteGameChanged();
+    computerMoveRequest = 0;
+    if (computersTurn == 1) {
+        setPanelText(form, "Couleurjoue", &SetupTexts::personsTurn);
+        computersTurn = 0;
+        form->Onglet->setActivePage(form->find<TTabSheet>("Calcul"));
+        OngletChange(form, sender);
+        computerMoveRequest = 1;
+    }
+}
+
+void Installeruneposition1Click(TForm1* form, TObject* sender) {
+    Damier2D1Click(form, sender);
+    form->Onglet->setActivePage(form->find<TTabSheet>("Probleme0"));
+    Entrerpositionclick(form, sender);
+}
+
+void remplir(TForm1* form, TObject* sender) {
+    boardInverted = 0;
+    moveNumber = 0;
+    maxPly = 0;
+    showDirectionText(form, false);
+
+    whiteClock = blackClock = 0;
+    whiteMinutes = whiteSeconds = blackMinutes = blackSeconds = 0;
+    showStoredClocksAfresh(form);
+
+    endgameLoaded = false;  // the tables are read again when a search first needs them
+    stopSearch = 1;
+    sideToMove = White;
+    board[0] = OffBoard;
+    putSidePanelsBack(form);
+
+    for (int s = 1; s <= 50; ++s) board[s] = Empty;
+    for (int s = 1; s <= 20; ++s) board[s] = BlackMan;
+    for (int s = 31; s <= 50; ++s) board[s] = WhiteMan;
+    std::memcpy(boardSnapshot, board, sizeof boardSnapshot);
+    placer_pions(form, sender);
+
+    lastMove[0] = lastMove[1] = 0;
+    maxCaptureCount = 0;
+    whiteClock = blackClock = 0;
+    computersTurn = 0;
+    ratedMatch = 0;
+    skipPondering = 1;
+    std::memcpy(boardSnapshot, board, sizeof boardSnapshot);
+    storeGameRecordEntry();
+    showPieceCounts(form);
+    noteGameChanged();
+}
+
+void vider(TForm1* form, TObject*) {
+    for (int s = 1; s <= 50; ++s) {
+        drawSquare(form, s, Empty);
+        board[s] = Empty;
+        boardSnapshot[s] = Empty;
+    }
+    noteGameChanged();
+}
+
+void Change_dir(TForm1* form, TObject*) {
+    boardInverted = std::uint8_t(1 - boardInverted);
+    showDirectionText(form, boardInverted == 1);
+    // The pieces stay where the person put them on the screen; only the numbering turns.
+    for (int i = 1; i <= 25; ++i) {
+        std::swap(board[i], board[51 - i]);
+        std::swap(boardSnapshot[i], boardSnapshot[51 - i]);
+    }
+    // The record holds what the screen shows, so a save now keeps this position.
+    storeGameRecordEntry();
+    noteGameChanged();
+}
+
+void Change_couleur(TForm1* form, TObject*) {
+    if (isTextOfAnyLanguage(form->panel("Couleurordi")->Caption(), &SetupTexts::computerWhite)) {
+        setPanelText(form, "Couleurordi", &SetupTexts::computerBlack);
+        computerIsBlack = 1;
+        sideToMove = White;
+    } else {
+        setPanelText(form, "Couleurordi", &SetupTexts::computerWhite);
+        computerIsBlack = 0;
+        sideToMove = Black;
+    }
+    noteGameChanged();
+}
+
+void Couleur_joue(TForm1* form, TObject*) {
+    if (isTextOfAnyLanguage(form->panel("Couleurjoue")->Caption(), &SetupTexts::computersTurn)) {
+        setPanelText(form, "Couleurjoue", &SetupTexts::personsTurn);
+        computersTurn = 0;
+    } else {
+        setPanelText(form, "Couleurjoue", &SetupTexts::computersTurn);
+        computersTurn = 1;
+    }
+    sideToMove = sideToMove == White ? Black : White;
+    noteGameChanged();
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The set-up mode as the game runs it: entering and leaving it, emptying the board, the
+// direction of play, the computer's colour and whose turn; and remplir, the initial position
+// of every game. The pickers and the pieces placed are the board view's (boardview/position_setup.h).
+#include "game/handlers.h"
+
+// The six languages' texts of the set-up panels, in the order the language items are tested.
+struct SetupTexts {
+    const char* computerWhite;
+    const char* computerBlack;
+    const char* personsTurn;
+    const char* computersTurn;
+};
+extern const SetupTexts setupTexts[6];
+
+void Entrerpositionclick(TForm1* form, TObject* sender);
+void vider(TForm1* form, TObject* sender);
+void Change_dir(TForm1* form, TObject* sender);
+void Change_couleur(TForm1* form, TObject* sender);
+void Couleur_joue(TForm1* form, TObject* sender);
