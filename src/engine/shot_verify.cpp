@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/movegen.h"
+#include "engine/moves_on_squares.h"
 
 namespace {
 
@@ -26,9 +27,7 @@ int play(const Move& m, Undo& u) {
         gain += pieceGain(u.captured[i]);
         board[m.captured[i]] = Empty;
     }
-    std::uint8_t piece = u.piece;
-    if (piece == WhiteMan && m.to <= 5) piece = WhiteKing;
-    if (piece == BlackMan && m.to >= 46) piece = BlackKing;
+    const std::uint8_t piece = std::uint8_t(crowned(u.piece, m.to));
     if (piece != u.piece) gain += shotKingGain - shotManGain;
     board[m.to] = piece;
     return gain;

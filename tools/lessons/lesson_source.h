@@ -24,6 +24,7 @@
 #include "engine/board.h"
 #include "engine/fen.h"
 #include "engine/movegen.h"
+#include "engine/moves_on_squares.h"
 #include "game/gamefile.h"
 #include "game/record.h"
 
@@ -163,12 +164,7 @@ inline bool replayLesson(const LessonSource& lesson, LessonReplay& replay, std::
                     ") is not legal";
             return false;
         }
-        std::uint8_t piece = squares[from];
-        squares[from] = Empty;
-        for (int c = 0; c < played->captureCount; ++c) squares[played->captured[c]] = Empty;
-        if (piece == WhiteMan && to <= 5) piece = WhiteKing;
-        if (piece == BlackMan && to >= 46) piece = BlackKing;
-        squares[to] = piece;
+        playOnSquares(squares.data(), *played);
         replay.squares.push_back(squares);
         replay.played.push_back(*played);
         toMove = toMove == White ? Black : White;
