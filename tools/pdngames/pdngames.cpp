@@ -22,6 +22,7 @@
 #include "engine/piecemoves.h"
 #include "engine/search.h"
 #include "engine/think.h"
+#include "engine/tool_start.h"
 
 namespace {
 
@@ -243,11 +244,7 @@ int main(int argc, char** argv) {
         if (opt == "--games") games = std::atoi(argv[i + 1]);
         else if (opt == "--seed") seed = unsigned(std::atoi(argv[i + 1]));
     }
-    engineFolder = PROGRAM_DIR;
-    allocEngineTables();
-    allocMoveLists();
-    loadEndgameDatabases();
-    endgameLoaded = true;
+    startEngineForTools(PROGRAM_DIR);
     std::mt19937 rng(seed);
     std::string pdn, exp;
     int kingsGames = 0;

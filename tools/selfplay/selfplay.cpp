@@ -26,6 +26,7 @@
 #include "engine/parameter_tables.h"
 #include "engine/search.h"
 #include "engine/think.h"
+#include "engine/tool_start.h"
 
 namespace {
 
@@ -297,11 +298,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "selfplay: no start positions in %s\n", openings.c_str());
         return 1;
     }
-    engineFolder = PROGRAM_DIR;
-    allocEngineTables();
-    allocMoveLists();
-    loadEndgameDatabases();
-    endgameLoaded = true;
+    startEngineForTools(PROGRAM_DIR);
     if (!loadConfig(a) || !loadConfig(b)) return 1;
     match.configs[0] = &a;
     match.configs[1] = &b;

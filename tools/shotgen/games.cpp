@@ -19,6 +19,7 @@
 #include "engine/shot_verify.h"
 #include "engine/shots.h"
 #include "engine/think.h"
+#include "engine/tool_start.h"
 #include "shot_text.h"
 
 namespace {
@@ -96,11 +97,7 @@ int harvestPositions(const std::string& set, int games, unsigned seed, int depth
         std::fprintf(stderr, "shotgen: the set is learn or measure\n");
         return 2;
     }
-    engineFolder = PROGRAM_DIR;
-    allocEngineTables();
-    allocMoveLists();
-    loadEndgameDatabases();
-    endgameLoaded = true;
+    startEngineForTools(PROGRAM_DIR);
     if (loadParameters(parameterFolder(PROGRAM_DIR) / "defaut_dam.par") != ParameterFileResult::Ok) {
         std::fprintf(stderr, "shotgen: no default parameters in %s\n", PROGRAM_DIR);
         return 1;

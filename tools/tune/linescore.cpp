@@ -29,6 +29,7 @@
 #include "engine/parameter_tables.h"
 #include "engine/search.h"
 #include "engine/think.h"
+#include "engine/tool_start.h"
 
 namespace {
 
@@ -91,11 +92,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    engineFolder = PROGRAM_DIR;
-    allocEngineTables();
-    allocMoveLists();
-    loadEndgameDatabases();
-    endgameLoaded = true;
+    startEngineForTools(PROGRAM_DIR);
     if (loadParameters(par) != ParameterFileResult::Ok) {
         std::fprintf(stderr, "linescore: cannot read %s\n", par.c_str());
         return 1;
