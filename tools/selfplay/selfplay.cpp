@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -372,9 +373,11 @@ int main(int argc, char** argv) {
     const double variance =
         (wins * (1 - score) * (1 - score) + draws * (0.5 - score) * (0.5 - score) + losses * score * score) / n;
     const double margin = 1.96 * std::sqrt(variance / n);
+    // A score cannot leave 0..100 %, whatever the approximation says for a handful of games.
+    const double low = std::max(0.0, score - margin), high = std::min(1.0, score + margin);
     std::printf("%s against %s, %d games: %d wins, %d draws, %d losses, score %.1f%% (95%% bounds %.1f%%-%.1f%%)\n",
                 a.parameters.c_str(), b.parameters.c_str(), played, wins, draws, losses, 100.0 * score,
-                100.0 * (score - margin), 100.0 * (score + margin));
+                100.0 * low, 100.0 * high);
     if (!complete) {
         std::fprintf(stderr, "selfplay: only %d of %d games were played\n", played, games);
         return 1;
