@@ -8,11 +8,6 @@
 #include "engine/positional_sums.h"
 #include "engine/searchstate.h"
 
-std::int32_t positionalSum;
-std::int32_t tempoSum;
-std::uint8_t zoneCounts[12];
-std::int32_t materialBalance;
-std::int16_t promotionExtension;
 std::uint8_t madeMoveTo;
 
 namespace {
@@ -190,30 +185,3 @@ void makeMove(int index) {
         makeOtherMove(move);
 }
 
-void saveState(SavedState& saved) {
-    std::memcpy(saved.board, board, sizeof board);
-    std::memcpy(saved.pieceCount, pieceCount, sizeof pieceCount);
-    std::memcpy(saved.pieceSets, pieceSets, sizeof pieceSets);
-    std::memcpy(saved.zoneCounts, zoneCounts, sizeof zoneCounts);
-    saved.positionalSum = positionalSum;
-    saved.tempoSum = tempoSum;
-    saved.materialBalance = materialBalance;
-    saved.promotionExtension = promotionExtension;
-    saved.hashKeys[0] = hashKeys[0];
-    saved.hashKeys[1] = hashKeys[1];
-    saved.learnIndexKey = learnIndexKey;
-}
-
-void restoreState(const SavedState& saved) {
-    std::memcpy(board, saved.board, sizeof board);
-    std::memcpy(pieceCount, saved.pieceCount, sizeof pieceCount);
-    std::memcpy(pieceSets, saved.pieceSets, sizeof pieceSets);
-    std::memcpy(zoneCounts, saved.zoneCounts, sizeof zoneCounts);
-    positionalSum = saved.positionalSum;
-    tempoSum = saved.tempoSum;
-    materialBalance = saved.materialBalance;
-    promotionExtension = saved.promotionExtension;
-    hashKeys[0] = saved.hashKeys[0];
-    hashKeys[1] = saved.hashKeys[1];
-    learnIndexKey = saved.learnIndexKey;
-}
