@@ -517,6 +517,26 @@ __attribute__((always_inline)) inline int countMovesWith(Side side) {
     std::uint8_t man;
     startGeneration(side, man);
     const SquareSets sets = keptSets(side);
+    const std::uint64_t e = sets.empty, m = sets.men;
+    // Men's single jumps, the common capture, counted by direction without the search when no man
+    // can go on from its landing square and no king captures. A man that has landed cannot jump
+    // back (the piece it took is still in the way) and, in the three other directions, neither its
+    // own start square nor the piece it took is next to it or behind that: the sets before the jump
+    // tell whether it goes on.
+    const std::uint64_t ways[4] = {((e << 6) & sets.enemy) << 6, ((e << 5) & sets.enemy) << 5,
+                                   ((e >> 5) & sets.enemy) >> 5, ((e >> 6) & sets.enemy) >> 6};
+    const std::uint64_t jumps[4] = {m & ways[0], m & ways[1], m & ways[2], m & ways[3]};
+    if ((jumps[0] | jumps[1] | jumps[2] | jumps[3]) && !(sets.kings && kingsThatCanCapture(sets))) {
+        const bool goesOn = ((jumps[0] >> 12) & (ways[0] | ways[1] | ways[2])) ||
+                            ((jumps[1] >> 10) & (ways[0] | ways[1] | ways[3])) ||
+                            ((jumps[2] << 10) & (ways[0] | ways[2] | ways[3])) ||
+                            ((jumps[3] << 12) & (ways[1] | ways[2] | ways[3]));
+        if (!goesOn) {
+            maxCaptureCount = 1;
+            return countBits<popcount>(jumps[0]) + countBits<popcount>(jumps[1]) + countBits<popcount>(jumps[2]) +
+                   countBits<popcount>(jumps[3]);
+        }
+    }
     routeCount = 0;
     findCaptures<Record::Count>(side, sets);
     if (maxCaptureCount > 0) {
@@ -527,7 +547,6 @@ __attribute__((always_inline)) inline int countMovesWith(Side side) {
         return moveCounts[ply];
     }
 
-    const std::uint64_t e = sets.empty, m = sets.men;
     int count = side == White ? countBits<popcount>((m >> 6) & e) + countBits<popcount>((m >> 5) & e)
                               : countBits<popcount>((m << 5) & e) + countBits<popcount>((m << 6) & e);
     // A king's plain moves in a direction: the squares of its ray before the nearest piece.
