@@ -518,6 +518,26 @@ __attribute__((always_inline)) inline int countMovesWith(Side side) {
     startGeneration(side, man);
     const SquareSets sets = keptSets(side);
     const std::uint64_t e = sets.empty, m = sets.men;
+    // A king's plain moves in a direction: the squares of its ray before the nearest piece; it has
+    // a first jump when that piece is the opponent's with the square behind it empty.
+    int kingMoves = 0;
+    bool kingJumps = false;
+    if (sets.kings) {
+        const std::uint64_t emptyBehind[4] = {e << 6, e << 5, e >> 5, e >> 6};
+        for (std::uint64_t k = sets.kings; k; k &= k - 1) {
+            const int b = __builtin_ctzll(k);
+            for (int d = 0; d < 4; ++d) {
+                const std::uint64_t blockers = rays.bits[d][b] & ~e;
+                if (!blockers) {
+                    kingMoves += rays.length[d][b];
+                    continue;
+                }
+                const int j = nearestOnRay(d, blockers);
+                kingMoves += rays.length[d][b] - rays.length[d][j] - 1;
+                kingJumps |= (sets.enemy & emptyBehind[d]) >> j & 1;
+            }
+        }
+    }
     // Men's single jumps, the common capture, counted by direction without the search when no man
     // can go on from its landing square and no king captures. A man that has landed cannot jump
     // back (the piece it took is still in the way) and, in the three other directions, neither its
@@ -526,7 +546,10 @@ __attribute__((always_inline)) inline int countMovesWith(Side side) {
     const std::uint64_t ways[4] = {((e << 6) & sets.enemy) << 6, ((e << 5) & sets.enemy) << 5,
                                    ((e >> 5) & sets.enemy) >> 5, ((e >> 6) & sets.enemy) >> 6};
     const std::uint64_t jumps[4] = {m & ways[0], m & ways[1], m & ways[2], m & ways[3]};
-    if ((jumps[0] | jumps[1] | jumps[2] | jumps[3]) && !(sets.kings && kingsThatCanCapture(sets))) {
+    if (!(jumps[0] | jumps[1] | jumps[2] | jumps[3] | kingJumps))
+        return kingMoves + (side == White ? countBits<popcount>((m >> 6) & e) + countBits<popcount>((m >> 5) & e)
+                                          : countBits<popcount>((m << 5) & e) + countBits<popcount>((m << 6) & e));
+    if (!kingJumps) {
         const bool goesOn = ((jumps[0] >> 12) & (ways[0] | ways[1] | ways[2])) ||
                             ((jumps[1] >> 10) & (ways[0] | ways[1] | ways[3])) ||
                             ((jumps[2] << 10) & (ways[0] | ways[2] | ways[3])) ||
@@ -539,25 +562,11 @@ __attribute__((always_inline)) inline int countMovesWith(Side side) {
     }
     routeCount = 0;
     findCaptures<Record::Count>(side, sets);
-    if (maxCaptureCount > 0) {
-        // More routes than a list holds: a list would have dropped repeated ones, so collect.
-        if (routeCount <= maxMovesPerList) return routeCount;
-        startGeneration(side, man);
-        findCaptures(side, sets);
-        return moveCounts[ply];
-    }
-
-    int count = side == White ? countBits<popcount>((m >> 6) & e) + countBits<popcount>((m >> 5) & e)
-                              : countBits<popcount>((m << 5) & e) + countBits<popcount>((m << 6) & e);
-    // A king's plain moves in a direction: the squares of its ray before the nearest piece.
-    for (std::uint64_t k = sets.kings; k; k &= k - 1) {
-        const int b = __builtin_ctzll(k);
-        for (int d = 0; d < 4; ++d) {
-            const std::uint64_t blockers = rays.bits[d][b] & ~e;
-            count += blockers ? rays.length[d][b] - rays.length[d][nearestOnRay(d, blockers)] - 1 : rays.length[d][b];
-        }
-    }
-    return count;
+    // More routes than a list holds: a list would have dropped repeated ones, so collect.
+    if (routeCount <= maxMovesPerList) return routeCount;
+    startGeneration(side, man);
+    findCaptures(side, sets);
+    return moveCounts[ply];
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
