@@ -171,8 +171,9 @@ __attribute__((noinline)) void makeOtherMove(const Move& move) {
 
 }  // namespace
 
-void makeMove(int index) {
-    const Move& move = moveLists[currentPly][index];
+void makeMove(int index) { makeMove(moveLists[currentPly][index]); }
+
+void makeMove(const Move& move) {
     const int f = move.from, t = move.to;
     const std::uint8_t piece = board[f];
     if (move.captureCount != 0)

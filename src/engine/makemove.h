@@ -5,6 +5,7 @@
 #include "engine/board.h"
 #include "engine/hashtable.h"
 #include "engine/learning.h"
+#include "engine/movegen.h"
 
 // All sums count from rootSide's view: its pieces positive, the opponent's negative. They live in
 // `workingState` (board.h) beside the board.
@@ -18,6 +19,8 @@ extern std::uint8_t madeMoveTo;
 
 // Plays entry `index` of moveLists[currentPly].
 void makeMove(int index);
+// Plays a move of moveLists[currentPly] given by reference.
+void makeMove(const Move& move);
 
 // Everything makeMove changes, except madeMoveTo: the working state and the three keys.
 struct SavedState : WorkingState {
