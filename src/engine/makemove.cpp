@@ -39,9 +39,9 @@ inline void makeQuietManMove(int f, int t, std::uint8_t piece) {
     pieceSets[piece - 1] ^= squareBits.v[f] ^ squareBits.v[t];
     const bool own = (white ? White : Black) == rootSide;
     const int sum = manSquareTable[mt] - manSquareTable[mf];
-    const int rows = squareRow[mt] - squareRow[mf];
     positionalSum += own ? sum : -sum;
-    tempoSum += own ? rows : -rows;
+    // A man's plain move takes it one row forward.
+    tempoSum += own ? 1 : -1;
     const std::uint8_t keys = std::uint8_t(keySquare[mt] - keySquare[mf]);
     const int zone = own ? 0 : 5;
     const int zf = zone + squareZone[mf], zt = zone + squareZone[mt];
