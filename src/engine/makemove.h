@@ -34,7 +34,13 @@ inline void saveState(SavedState& saved) {
     saved.learnIndexKey = learnIndexKey;
 }
 inline void restoreState(const SavedState& saved) {
-    workingState = saved;
+    // One base register for the whole copy: without the empty asm the compiler keeps the address of
+    // every 16-byte part apart across a loop of restores and spills them.
+    WorkingState* state = &workingState;
+#if defined(__GNUC__)
+    asm("" : "+r"(state));
+#endif
+    *state = saved;
     hashKeys[0] = saved.hashKeys[0];
     hashKeys[1] = saved.hashKeys[1];
     learnIndexKey = saved.learnIndexKey;
