@@ -2,9 +2,7 @@
 
 #include <cstring>
 
-std::uint8_t board[51] = {OffBoard};
-std::uint8_t pieceCount[5];
-std::uint64_t pieceSets[4];
+WorkingState workingState = {{OffBoard}, {}, {}, 0, {}, 0, 0, 0};
 Side sideToMove = White;
 int moveNumber = 0;
 Side rootSide = White;

@@ -20,15 +20,29 @@ constexpr Side Black = 1;
 constexpr int squareCount = 50;
 constexpr int manValue = 200;
 
+// The working position and everything makeMove keeps beside it, in one block, so that the search's
+// saved copy of it (SavedState, makemove.h) is one fixed-size copy. The names below refer into it.
+struct alignas(16) WorkingState {
+    std::uint8_t board[51];
+    std::uint8_t pieceCount[5];
+    std::uint8_t zoneCounts[12];
+    std::int16_t promotionExtension;
+    std::uint64_t pieceSets[4];
+    std::int32_t positionalSum;
+    std::int32_t tempoSum;
+    std::int32_t materialBalance;
+};
+extern WorkingState workingState;
+
 // The working position: element 0 always holds OffBoard, 1..50 the piece codes.
-extern std::uint8_t board[51];
+inline constexpr std::uint8_t (&board)[51] = workingState.board;
 // Square sets of each kind of piece, kept beside `board` for the move generator: pieceSets[c - 1]
 // holds the squares of piece code c (1..4), square s on bit squareBitIndex(s). makeMove and the
 // saved state of the search keep them in step with the board; code that writes `board` directly
 // rebuilds them with countPieces (or syncPieceSets).
-extern std::uint64_t pieceSets[4];
+inline constexpr std::uint64_t (&pieceSets)[4] = workingState.pieceSets;
 // Pieces by code: [1] white men, [2] white kings, [3] black men, [4] black kings ([0] empty squares).
-extern std::uint8_t pieceCount[5];
+inline constexpr std::uint8_t (&pieceCount)[5] = workingState.pieceCount;
 
 // Game-wide state the engine reads (the game layer writes these very globals).
 extern Side sideToMove;

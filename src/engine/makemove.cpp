@@ -8,11 +8,6 @@
 #include "engine/positional_sums.h"
 #include "engine/searchstate.h"
 
-std::int32_t positionalSum;
-std::int32_t tempoSum;
-std::uint8_t zoneCounts[12];
-std::int32_t materialBalance;
-std::int16_t promotionExtension;
 std::uint8_t madeMoveTo;
 
 namespace {
@@ -44,9 +39,9 @@ inline void makeQuietManMove(int f, int t, std::uint8_t piece) {
     pieceSets[piece - 1] ^= squareBits.v[f] ^ squareBits.v[t];
     const bool own = (white ? White : Black) == rootSide;
     const int sum = manSquareTable[mt] - manSquareTable[mf];
-    const int rows = squareRow[mt] - squareRow[mf];
     positionalSum += own ? sum : -sum;
-    tempoSum += own ? rows : -rows;
+    // A man's plain move takes it one row forward.
+    tempoSum += own ? 1 : -1;
     const std::uint8_t keys = std::uint8_t(keySquare[mt] - keySquare[mf]);
     const int zone = own ? 0 : 5;
     const int zf = zone + squareZone[mf], zt = zone + squareZone[mt];
@@ -176,8 +171,9 @@ __attribute__((noinline)) void makeOtherMove(const Move& move) {
 
 }  // namespace
 
-void makeMove(int index) {
-    const Move& move = moveLists[currentPly][index];
+void makeMove(int index) { makeMove(moveLists[currentPly][index]); }
+
+void makeMove(const Move& move) {
     const int f = move.from, t = move.to;
     const std::uint8_t piece = board[f];
     if (move.captureCount != 0)
@@ -190,30 +186,3 @@ void makeMove(int index) {
         makeOtherMove(move);
 }
 
-void saveState(SavedState& saved) {
-    std::memcpy(saved.board, board, sizeof board);
-    std::memcpy(saved.pieceCount, pieceCount, sizeof pieceCount);
-    std::memcpy(saved.pieceSets, pieceSets, sizeof pieceSets);
-    std::memcpy(saved.zoneCounts, zoneCounts, sizeof zoneCounts);
-    saved.positionalSum = positionalSum;
-    saved.tempoSum = tempoSum;
-    saved.materialBalance = materialBalance;
-    saved.promotionExtension = promotionExtension;
-    saved.hashKeys[0] = hashKeys[0];
-    saved.hashKeys[1] = hashKeys[1];
-    saved.learnIndexKey = learnIndexKey;
-}
-
-void restoreState(const SavedState& saved) {
-    std::memcpy(board, saved.board, sizeof board);
-    std::memcpy(pieceCount, saved.pieceCount, sizeof pieceCount);
-    std::memcpy(pieceSets, saved.pieceSets, sizeof pieceSets);
-    std::memcpy(zoneCounts, saved.zoneCounts, sizeof zoneCounts);
-    positionalSum = saved.positionalSum;
-    tempoSum = saved.tempoSum;
-    materialBalance = saved.materialBalance;
-    promotionExtension = saved.promotionExtension;
-    hashKeys[0] = saved.hashKeys[0];
-    hashKeys[1] = saved.hashKeys[1];
-    learnIndexKey = saved.learnIndexKey;
-}

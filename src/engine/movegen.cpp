@@ -261,6 +261,26 @@ inline std::uint64_t squaresWithAJump(std::uint64_t empty, std::uint64_t enemy) 
 // Men of the set that have a jump in some direction.
 inline std::uint64_t menThatCanJump(const SquareSets& s) { return s.men & squaresWithAJump(s.empty, s.enemy); }
 
+// The men that have a jump, by direction of the jump.
+struct ManJumps {
+    std::uint64_t ways[4];  // the squares from which a man would jump in each direction
+    std::uint64_t by[4];    // the men that do
+    std::uint64_t any() const { return by[0] | by[1] | by[2] | by[3]; }
+    // Whether a man can go on from the square a jump lands on. It cannot jump back (the piece it
+    // took is still in the way), and in the three other directions neither its own start square
+    // nor the piece it took is next to it or behind that: the sets before the jump tell.
+    bool goesOn() const {
+        return ((by[0] >> 12) & (ways[0] | ways[1] | ways[2])) || ((by[1] >> 10) & (ways[0] | ways[1] | ways[3])) ||
+               ((by[2] << 10) & (ways[0] | ways[2] | ways[3])) || ((by[3] << 12) & (ways[1] | ways[2] | ways[3]));
+    }
+};
+inline ManJumps manJumps(const SquareSets& s) {
+    const std::uint64_t e = s.empty;
+    const std::uint64_t w0 = ((e << 6) & s.enemy) << 6, w1 = ((e << 5) & s.enemy) << 5;
+    const std::uint64_t w2 = ((e >> 5) & s.enemy) >> 5, w3 = ((e >> 6) & s.enemy) >> 6;
+    return {{w0, w1, w2, w3}, {s.men & w0, s.men & w1, s.men & w2, s.men & w3}};
+}
+
 // The popcount instruction is not in the base x86-64 set: countMoves is built both ways and
 // picks one on its first call.
 template <bool popcount>
@@ -421,11 +441,34 @@ inline void startGeneration(Side side, std::uint8_t& man) {
 // collectMoves on the given sets (startGeneration already done).
 __attribute__((always_inline)) inline int collectFrom(Side side, const SquareSets& sets) {
     const int ply = currentPly;
-    findCaptures(side, sets);
-    if (moveCounts[ply] > 0) return moveCounts[ply];
-
     Move* list = moveLists[ply];
     int count = 0;
+    const ManJumps jumps = manJumps(sets);
+    const std::uint64_t kings = sets.kings ? kingsThatCanCapture(sets) : 0;
+    if (jumps.any() | kings) {
+        if (kings || jumps.goesOn()) {
+            searchCapturesFrom<Record::Collect>(side, jumps.any() | kings, sets);
+            return moveCounts[ply];
+        }
+        // Single jumps only: listed as the search would find them, pieces in scan order, then
+        // directions 0 to 3, with the search's last capture path and piece left behind.
+        maxCaptureCount = 1;
+        inScanOrder(side, jumps.any(), [&](int s, int b) {
+            for (int d = 0; d < 4; ++d) {
+                if (!(jumps.by[d] >> b & 1)) continue;
+                Move& m = list[count++];
+                m.from = std::uint8_t(s);
+                m.to = bitSquares.v[b + 2 * steps[d]];
+                m.captureCount = 1;
+                m.captured[0] = capturePath[1] = bitSquares.v[b + steps[d]];
+                m.orderScore = 0;
+            }
+            captureFrom = std::uint8_t(s);
+        });
+        moveCounts[ply] = count;
+        return count;
+    }
+
     auto add = [&](int from, int to) {
         Move& m = list[count++];
         m.from = std::uint8_t(from);
@@ -517,28 +560,45 @@ __attribute__((always_inline)) inline int countMovesWith(Side side) {
     std::uint8_t man;
     startGeneration(side, man);
     const SquareSets sets = keptSets(side);
-    routeCount = 0;
-    findCaptures<Record::Count>(side, sets);
-    if (maxCaptureCount > 0) {
-        // More routes than a list holds: a list would have dropped repeated ones, so collect.
-        if (routeCount <= maxMovesPerList) return routeCount;
-        startGeneration(side, man);
-        findCaptures(side, sets);
-        return moveCounts[ply];
-    }
-
     const std::uint64_t e = sets.empty, m = sets.men;
-    int count = side == White ? countBits<popcount>((m >> 6) & e) + countBits<popcount>((m >> 5) & e)
-                              : countBits<popcount>((m << 5) & e) + countBits<popcount>((m << 6) & e);
-    // A king's plain moves in a direction: the squares of its ray before the nearest piece.
-    for (std::uint64_t k = sets.kings; k; k &= k - 1) {
-        const int b = __builtin_ctzll(k);
-        for (int d = 0; d < 4; ++d) {
-            const std::uint64_t blockers = rays.bits[d][b] & ~e;
-            count += blockers ? rays.length[d][b] - rays.length[d][nearestOnRay(d, blockers)] - 1 : rays.length[d][b];
+    // A king's plain moves in a direction: the squares of its ray before the nearest piece; it has
+    // a first jump when that piece is the opponent's with the square behind it empty.
+    int kingMoves = 0;
+    bool kingJumps = false;
+    if (sets.kings) {
+        const std::uint64_t emptyBehind[4] = {e << 6, e << 5, e >> 5, e >> 6};
+        for (std::uint64_t k = sets.kings; k; k &= k - 1) {
+            const int b = __builtin_ctzll(k);
+            for (int d = 0; d < 4; ++d) {
+                const std::uint64_t blockers = rays.bits[d][b] & ~e;
+                if (!blockers) {
+                    kingMoves += rays.length[d][b];
+                    continue;
+                }
+                const int j = nearestOnRay(d, blockers);
+                kingMoves += rays.length[d][b] - rays.length[d][j] - 1;
+                kingJumps |= (sets.enemy & emptyBehind[d]) >> j & 1;
+            }
         }
     }
-    return count;
+    // Men's single jumps, the common capture, counted by direction without the search when no man
+    // goes on from its landing square and no king captures.
+    const ManJumps jumps = manJumps(sets);
+    if (!(jumps.any() || kingJumps))
+        return kingMoves + (side == White ? countBits<popcount>((m >> 6) & e) + countBits<popcount>((m >> 5) & e)
+                                          : countBits<popcount>((m << 5) & e) + countBits<popcount>((m << 6) & e));
+    if (!kingJumps && !jumps.goesOn()) {
+        maxCaptureCount = 1;
+        return countBits<popcount>(jumps.by[0]) + countBits<popcount>(jumps.by[1]) + countBits<popcount>(jumps.by[2]) +
+               countBits<popcount>(jumps.by[3]);
+    }
+    routeCount = 0;
+    findCaptures<Record::Count>(side, sets);
+    // More routes than a list holds: a list would have dropped repeated ones, so collect.
+    if (routeCount <= maxMovesPerList) return routeCount;
+    startGeneration(side, man);
+    findCaptures(side, sets);
+    return moveCounts[ply];
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)

@@ -10,11 +10,20 @@ std::uint64_t perftFromPly(Side side, int depth, int ply, bool bulkCount) {
     const int count = generateMoves(side);
     SavedState saved;
     saveState(saved);
+    if (depth == 1) {
+        // Every leaf made: nothing below it changes currentPly.
+        const Move* const list = moveLists[ply];
+        for (int i = 0; i < count; ++i) {
+            makeMove(list[i]);
+            restoreState(saved);
+        }
+        return std::uint64_t(count);
+    }
     std::uint64_t leaves = 0;
     for (int i = 0; i < count; ++i) {
         currentPly = ply;
         makeMove(i);
-        leaves += depth == 1 ? 1 : perftFromPly(Side(1 - side), depth - 1, ply + 1, bulkCount);
+        leaves += perftFromPly(Side(1 - side), depth - 1, ply + 1, bulkCount);
         restoreState(saved);
     }
     return leaves;

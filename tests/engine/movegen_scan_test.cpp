@@ -122,6 +122,10 @@ TEST(MoveGenerationScan, ListsAndCountsMatchThePlainScan) {
         {"W:W6,7,8,13,K33:B44,45,39,K2", 4},
         {"B:W30,35,K25:B1,2,3,4,5,K50", 3},
         {"W:W:B1", 1},
+        // Men face to face with kings behind: single jumps from several men in several directions,
+        // landing next to pieces that cannot be taken, beside jumps that go on.
+        {"W:W27,28,32,33,34,38,K47:B17,18,22,23,24,29,K4", 3},
+        {"B:W22,23,27,28,33,K49:B12,13,17,18,19,24,K2", 3},
     };
     allocMoveLists();
     for (const Case& c : cases) {
