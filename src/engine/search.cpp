@@ -276,7 +276,7 @@ std::int16_t searchMax(int alpha, int beta, int ply) {
         int v;
         if (probeNode<true>(ply, alpha, beta, v)) return narrow(v);
     }
-    if (ply >= 2)
+    if (ply >= 2 && learningInUse)
         if (const LearnEntry* e = probeLearning(rootSide); e && e->score != 0) return e->score;
 
     if (ply > searchPlyLimit) return narrow(staticValue(alpha, beta));
@@ -428,7 +428,8 @@ std::int16_t searchMin(int alpha, int beta, int ply) {
         int v;
         if (probeNode<false>(ply, alpha, beta, v)) return narrow(v);
     }
-    if (const LearnEntry* e = probeLearning(rootOpponent); e && e->score != 0) return narrow(-e->score);
+    if (learningInUse)
+        if (const LearnEntry* e = probeLearning(rootOpponent); e && e->score != 0) return narrow(-e->score);
 
     if (ply > searchPlyLimit) return narrow(staticValue(alpha, beta));
     currentPly = ply;
