@@ -173,6 +173,7 @@ std::int16_t evaluateTerms(Side side, int alpha, int beta, EvaluationTerms& term
 
 std::int16_t staticEvaluation(Side side) {
     currentPly = 2;
+    syncPieceSets();
     positionalSum = initPieceSquareSum(side);
     tempoSum = initTempoSum(side);
     countZones(side);

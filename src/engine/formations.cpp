@@ -268,6 +268,7 @@ int evalterms::formations(Side side) {
 }
 
 int evalFormations(Side side) {
+    syncPieceSets();
     evalview::loadBoardSets();
     return evalterms::formations(side);
 }
