@@ -107,7 +107,7 @@ std::int16_t evaluateWith(Side side, int alpha, int beta, EvaluationTerms* terms
     if constexpr (Traced) terms->shots = shot;
     if (shot == 0) {
         if (gamePhase < 3) {
-            const int formations = evalterms::formations(side);
+            const int formations = evalterms::formations(side, wm, bm);
             d += formations;
             if constexpr (Traced) terms->formations = formations;
         }
