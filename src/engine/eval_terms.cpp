@@ -1,9 +1,6 @@
 #include "engine/eval_terms.h"
 
 #include <algorithm>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "engine/eval_view.h"
 #include "engine/movegen.h"
@@ -18,36 +15,32 @@ namespace evalview {
 Sets boardSets[2];
 SquareSet blackKings;
 
-void loadBoardSets() {
-    // The piece codes (at most 15) by their four bit planes: plane k holds bit k of every square.
-    SquareSet plane[4] = {};
-#if defined(__SSE2__)
-    // Sixteen squares a load: 0-15, 16-31, 32-47, and 35-50 for the last three. A byte's bit k
-    // shifted to its top bit is what movemask gathers.
-    const auto scan = [&](int at, SquareSet keep) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(board + at));
-        plane[0] |= (SquareSet(unsigned(_mm_movemask_epi8(_mm_slli_epi16(v, 7)))) << at) & keep;
-        plane[1] |= (SquareSet(unsigned(_mm_movemask_epi8(_mm_slli_epi16(v, 6)))) << at) & keep;
-        plane[2] |= (SquareSet(unsigned(_mm_movemask_epi8(_mm_slli_epi16(v, 5)))) << at) & keep;
-        plane[3] |= (SquareSet(unsigned(_mm_movemask_epi8(_mm_slli_epi16(v, 4)))) << at) & keep;
-    };
-    scan(0, ~SquareSet(0));
-    scan(16, ~SquareSet(0));
-    scan(32, ~SquareSet(0));
-    scan(35, bit(48) | bit(49) | bit(50));
-#else
+namespace {
+// From the kept sets' layout (ten squares to every eleven bits) to bit s for square s: the five
+// groups of ten squares each move by their own distance. T is a set or two of them in lanes.
+template <typename T>
+constexpr T fromKeptLayout(T x) {
+    constexpr SquareSet group = 0x3FF;
+    return ((x & group) << 1) | (x & group << 11) | ((x & group << 22) >> 1) | ((x & group << 33) >> 2) |
+           ((x & group << 44) >> 3);
+}
+constexpr bool keptLayoutComesBack() {
     for (int s = 1; s <= squareCount; ++s)
-        for (int k = 0; k < 4; ++k) plane[k] |= SquareSet((board[s] >> k) & 1) << s;
-#endif
-    const SquareSet any = plane[0] | plane[1] | plane[2] | plane[3];
-    const SquareSet em = allSquares & ~any;
-    const SquareSet wm = allSquares & plane[0] & ~(plane[1] | plane[2] | plane[3]);  // 0001
-    const SquareSet bm = allSquares & plane[0] & plane[1] & ~(plane[2] | plane[3]);   // 0011
-    const SquareSet bk = allSquares & plane[2] & ~(plane[0] | plane[1] | plane[3]);   // 0100
-    static_assert(WhiteMan == 1 && BlackMan == 3 && BlackKing == 4 && Empty == 0);
+        if (fromKeptLayout(squareBits.v[s]) != bit(s)) return false;
+    return fromKeptLayout(allSquareBits) == allSquares;
+}
+static_assert(keptLayoutComesBack());
+}  // namespace
+
+void loadBoardSets() {
+    // The sets makeMove keeps beside the board: white men, white kings, black men, black kings.
+    const SquareSet empty = allSquareBits & ~(pieceSets[0] | pieceSets[1] | pieceSets[2] | pieceSets[3]);
+    const Lanes men = fromKeptLayout(Lanes{pieceSets[WhiteMan - 1], pieceSets[BlackMan - 1]});
+    const Lanes other = fromKeptLayout(Lanes{empty, pieceSets[BlackKing - 1]});
+    const SquareSet wm = men[0], bm = men[1], em = other[0];
     boardSets[0] = Sets{wm, bm, em};
     boardSets[1] = Sets{mirrored(bm), mirrored(wm), mirrored(em)};
-    blackKings = bk;
+    blackKings = other[1];
 }
 
 }  // namespace evalview
@@ -470,16 +463,19 @@ int outposts(Side side) {
 }  // namespace evalterms
 
 int evalManStructure(Side side) {
+    syncPieceSets();
     evalview::loadBoardSets();
     return evalterms::manStructure(side);
 }
 
 int evalBreakthrough(Side side) {
+    syncPieceSets();
     evalview::loadBoardSets();
     return evalterms::breakthrough(side);
 }
 
 int evalOutposts(Side side) {
+    syncPieceSets();
     evalview::loadBoardSets();
     return evalterms::outposts(side);
 }

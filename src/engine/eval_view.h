@@ -5,7 +5,8 @@
 //
 // The terms test square sets (bit s for square s) rather than the board bytes: loadBoardSets
 // builds them once per evaluation for both views, so a pattern of any size is one mask test and
-// the mirrored view costs nothing per test.
+// the mirrored view costs nothing per test. They come from the sets kept beside the board
+// (pieceSets), not from the board bytes.
 #include <cstdint>
 
 #include "engine/board.h"
@@ -138,7 +139,8 @@ struct Sets {
 extern Sets boardSets[2];
 // The black kings, as the board is (only White's half of the breakthrough term asks for them).
 extern SquareSet blackKings;
-// Fills boardSets from board.
+// Fills boardSets from pieceSets, which must be in step with board (makeMove and countPieces keep
+// them so; code that writes board directly calls syncPieceSets first).
 void loadBoardSets();
 
 template <bool Mirrored>

@@ -107,7 +107,7 @@ std::int16_t evaluateWith(Side side, int alpha, int beta, EvaluationTerms* terms
     if constexpr (Traced) terms->shots = shot;
     if (shot == 0) {
         if (gamePhase < 3) {
-            const int formations = evalterms::formations(side);
+            const int formations = evalterms::formations(side, wm, bm);
             d += formations;
             if constexpr (Traced) terms->formations = formations;
         }
@@ -173,6 +173,7 @@ std::int16_t evaluateTerms(Side side, int alpha, int beta, EvaluationTerms& term
 
 std::int16_t staticEvaluation(Side side) {
     currentPly = 2;
+    syncPieceSets();
     positionalSum = initPieceSquareSum(side);
     tempoSum = initTempoSum(side);
     countZones(side);

@@ -9,8 +9,8 @@
 extern std::int32_t kingValue;
 
 // Score of the position for `side`, in 1/200 of a man. positionalSum, tempoSum and zoneCounts must
-// be in side's view (as think and makeMove keep them for rootSide), pieceCount must agree with
-// board. alpha and beta serve only the early return on material far outside the window.
+// be in side's view (as think and makeMove keep them for rootSide), pieceCount and pieceSets must
+// agree with board (countPieces brings both in line). alpha and beta serve only the early return on material far outside the window.
 std::int16_t evaluate(Side side, int alpha, int beta);
 
 // Sets currentPly to 2 and the three sums from the board for side, then evaluates with the full

@@ -259,15 +259,15 @@ int sharedItems(int whiteMen) {
 
 }  // namespace
 
-int evalterms::formations(Side side) {
+int evalterms::formations(Side side, int whiteMen, int blackMen) {
     const bool wtm = whiteIsToMove(side);
-    const int whiteMen = View<false>::ownMenOnBoard(), blackMen = View<true>::ownMenOnBoard();
     int m = sharedItems(whiteMen) + mirroredItems<false>(wtm, whiteMen) - mirroredItems<true>(!wtm, blackMen);
     m = std::clamp(2 * m, -80, 80);
     return side == Black ? -m : m;
 }
 
 int evalFormations(Side side) {
+    syncPieceSets();
     evalview::loadBoardSets();
-    return evalterms::formations(side);
+    return evalterms::formations(side, View<false>::ownMenOnBoard(), View<true>::ownMenOnBoard());
 }

@@ -7,7 +7,8 @@
 // -80..80 and always even, from side's point of view. Reads board, currentPly and gamePhase.
 int evalFormations(Side side);
 
-// The same on the square sets evalview::loadBoardSets last built (evaluate builds them once).
+// The same on the square sets evalview::loadBoardSets last built (evaluate builds them once),
+// with the men of each colour on the board counted by the caller (evaluate has them in pieceCount).
 namespace evalterms {
-int formations(Side side);
+int formations(Side side, int whiteMen, int blackMen);
 }  // namespace evalterms

@@ -12,6 +12,13 @@
 LearnEntry learnTable[learnEntryCount];
 std::uint32_t learnKeyTable[255];
 std::uint32_t learnIndexKey;
+bool learningInUse;
+
+void refreshLearningInUse() {
+    bool any = false;
+    for (const LearnEntry& e : learnTable) any |= e.score != 0;
+    learningInUse = any;
+}
 
 namespace {
 
@@ -43,6 +50,7 @@ bool writeLearningFile() {
 
 bool loadLearning() {
     std::memset(learnTable, 0, sizeof learnTable);
+    learningInUse = false;
     std::FILE* f = std::fopen(engineFilePath("dam.dat").c_str(), "rb");
     if (!f) return false;
     static unsigned char bytes[learnFileBytes];
@@ -58,6 +66,7 @@ bool loadLearning() {
         e.score = std::int16_t(std::uint16_t(b[4] | b[5] << 8));
         e.spare = std::uint16_t(b[6] | b[7] << 8);
     }
+    refreshLearningInUse();
     return true;
 }
 
@@ -72,6 +81,7 @@ bool learnPosition(std::int16_t score, Side toMove) {
     if (e.score > -30000 && e.score < 30000) {
         e.lock = hashKeys[1];
         e.score = score;
+        if (score != 0) learningInUse = true;
     }
     const bool ok = writeLearningFile();
     if (!ok) std::fprintf(stderr, "Cannot write %s\n", engineFilePath("dam.dat").c_str());

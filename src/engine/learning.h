@@ -19,6 +19,12 @@ extern std::uint32_t learnKeyTable[255];
 // Index key of the position from learnKeyTable, kept current with hashKeys.
 extern std::uint32_t learnIndexKey;
 
+// False while no entry holds a learnt score: the search then skips its probe at every node.
+// loadLearning and learnPosition keep it; refreshLearningInUse recounts it from the table (think
+// does, so a table written directly is seen at the next think).
+extern bool learningInUse;
+void refreshLearningInUse();
+
 // Reads dam.dat from engineFolder; missing or short = empty table. False when it was not read.
 bool loadLearning();
 // The entry of the position on board with `toMove` to move, or nullptr.

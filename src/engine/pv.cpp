@@ -15,25 +15,6 @@ void clearPv() {
         for (auto& entry : row) entry.from = entry.to = 0;
 }
 
-void updatePv(const Move& move, int ply) {
-    if (ply < 1 || ply >= pvSize) return;
-    Move& head = pv[ply][ply];
-    head.from = move.from;
-    head.to = move.to;
-    head.captureCount = move.captureCount;
-    head.captured[0] = move.captured[0];
-    int column = ply + 1;
-    if (ply + 1 < pvSize) {
-        const Move* child = pv[ply + 1];
-        while (column < pvSize && child[column].from != 0) {
-            pv[ply][column] = child[column];
-            ++column;
-        }
-        pv[ply + 1][ply + 1].from = 0;
-    }
-    if (column < pvSize) pv[ply][column].from = 0;
-}
-
 std::string pvMoveText(const Move& move) {
     char text[16];
     std::snprintf(text, sizeof text, "%s %s %s", squareNames[move.from], move.captureCount ? "x" : "-",

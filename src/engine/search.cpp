@@ -1,6 +1,7 @@
 #include "engine/search.h"
 
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "engine/egdb.h"
@@ -37,8 +38,12 @@ namespace {
 
 inline int staticValue(int alpha, int beta) { return evaluate(rootSide, alpha, beta); }
 
+// The four counts in one load, added bytewise by the multiplication (at most 40 pieces).
 inline int piecesOnBoard() {
-    return pieceCount[WhiteMan] + pieceCount[WhiteKing] + pieceCount[BlackMan] + pieceCount[BlackKing];
+    static_assert(WhiteMan == 1 && BlackKing == 4);
+    std::uint32_t counts;
+    std::memcpy(&counts, pieceCount + WhiteMan, sizeof counts);
+    return int((counts * 0x01010101u) >> 24);
 }
 
 // Endgame tables and rules with at most four pieces; the mover is the side to move at the node.
@@ -276,7 +281,7 @@ std::int16_t searchMax(int alpha, int beta, int ply) {
         int v;
         if (probeNode<true>(ply, alpha, beta, v)) return narrow(v);
     }
-    if (ply >= 2)
+    if (ply >= 2 && learningInUse)
         if (const LearnEntry* e = probeLearning(rootSide); e && e->score != 0) return e->score;
 
     if (ply > searchPlyLimit) return narrow(staticValue(alpha, beta));
@@ -428,7 +433,8 @@ std::int16_t searchMin(int alpha, int beta, int ply) {
         int v;
         if (probeNode<false>(ply, alpha, beta, v)) return narrow(v);
     }
-    if (const LearnEntry* e = probeLearning(rootOpponent); e && e->score != 0) return narrow(-e->score);
+    if (learningInUse)
+        if (const LearnEntry* e = probeLearning(rootOpponent); e && e->score != 0) return narrow(-e->score);
 
     if (ply > searchPlyLimit) return narrow(staticValue(alpha, beta));
     currentPly = ply;

@@ -5,6 +5,7 @@
 #include "engine/evaluation.h"
 #include "engine/hashtable.h"
 #include "engine/host.h"
+#include "engine/learning.h"
 #include "engine/makemove.h"
 #include "engine/openings.h"
 #include "engine/ordering.h"
@@ -158,6 +159,7 @@ ThinkResult think(Side side, const ThinkInputs& inputs) {
     clearPv();
     nodeCount = 0;
     countPieces();
+    refreshLearningInUse();
 
     // 4. Phase and man table; the formation flags of the previous think choose the table.
     choosePhaseAndManTable();

@@ -1097,6 +1097,39 @@ TEST_F(EvaluationEquivalence, RandomGamesAndTheirNearMissesGiveTheSameTermsAndSc
     EXPECT_GT(reached.formations, reached.cases / 4);
 }
 
+TEST_F(EvaluationEquivalence, GamesMadeMoveByMoveGiveTheSameScores) {
+    // The evaluation reads the square sets that makeMove keeps beside the board; along games made
+    // move by move, without a recount, it still gives what the reference reading the board gives.
+    std::mt19937 rng(17);
+    const char* starts[] = {
+        "W:W31-50:B1-20",
+        "W:W24,27,28,30,32,33,34,35,37,38,39,40,42,43,44,45,47,48:B3,4,6,7,8,9,11,12,13,14,16,17,18,19,20,21,22,26",
+    };
+    int evaluated = 0;
+    for (int game = 0; game < 40; ++game) {
+        Side side = readFen(starts[game % 2]).value();
+        rootSide = White;
+        choosePhaseAndManTable();
+        setSums(White);
+        for (int ply = 0; ply < 120; ++ply) {
+            currentPly = 1;
+            const int n = collectMoves(side);
+            if (n == 0) break;
+            makeMove(int(rng() % n));
+            side = Side(1 - side);
+            currentPly = 1 + int(rng() % 6);
+            // The full window and windows below, around and above the score.
+            const int score = evaluate(White, -32000, 32000);
+            for (const int alpha : {-32000, score - 300, score + 184, score + 185}) {
+                ASSERT_EQ(evaluate(White, alpha, alpha + 600), frozen::evaluation::evaluate(White, alpha, alpha + 600))
+                    << "game " << game << " ply " << ply << " window from " << alpha;
+            }
+            ++evaluated;
+        }
+    }
+    EXPECT_GT(evaluated, 2000);
+}
+
 // The squares that the larger patterns ask for (white men, black men, empty squares), planted on
 // random boards so that they and their near misses are met at all: random boards alone almost
 // never hold eight or more squares as a pattern wants them.

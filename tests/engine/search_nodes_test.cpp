@@ -2,6 +2,7 @@
 // the end-of-node store, the root's display lines, the repetition rule and the line of a win
 // that takes the last piece.
 #include "search_fixture.h"
+#include "engine/learning.h"
 #include "engine/ordering.h"
 #include "engine/pv.h"
 #include "engine/searchstate.h"
@@ -243,6 +244,30 @@ TEST_F(SearchNodesTest, TheLineOfAWinEndsWithTheMoveThatTakesTheLastPiece) {
         think(side, depthInputs(c.depth));
         EXPECT_EQ(lastScore, c.score) << c.fen;
         EXPECT_EQ(lineText(), c.line) << c.fen;
+    }
+}
+
+TEST_F(SearchNodesTest, ALearntScoreWrittenIntoTheTableIsSeenByTheNextThink) {
+    // The search probes the learning table only while it holds a score; a think recounts that,
+    // so an entry written straight into the table is used, and once cleared no longer is.
+    const char* const child = "B:W27,32,33,34,37,38:B13,14,17,18,19,24";  // after 31-27
+    place(child);
+    computeHashKeys();
+    LearnEntry& slot = learnTable[learnIndexKey % learnEntryCount];  // Black to move
+    const LearnEntry before = slot;
+    slot = LearnEntry{hashKeys[1], -5000, 0};  // Black's view: White's 31-27 wins 5000
+    for (const bool learnt : {true, false}) {
+        if (!learnt) slot = before;
+        const Side side = place(middle);
+        clearHashTable();
+        think(side, depthInputs(4));
+        EXPECT_EQ(learningInUse, learnt);
+        if (learnt) {
+            EXPECT_EQ(lastScore, 5000);
+            EXPECT_EQ(moveText(bestRootMove), "31-27");
+        } else {
+            EXPECT_LT(lastScore, 1000);
+        }
     }
 }
 
