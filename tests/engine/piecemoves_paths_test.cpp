@@ -26,11 +26,9 @@ std::vector<std::string> pieceMovesHere(int square, Side side) {
     std::vector<std::string> out;
     for (int k = 0; k < n; ++k) {
         const Move& m = moveLists[1][k];
-        std::string t = std::to_string(m.to) + ":";
-        for (int i = 1; i <= m.captureCount; ++i) t += " " + std::to_string(capturePathJumped[k][i]);
-        t += " /";
-        for (int i = 1; i <= std::max<int>(m.captureCount, 1); ++i) t += " " + std::to_string(capturePathLanding[k][i]);
-        out.push_back(t);
+        const std::vector<int> jumped(&capturePathJumped[k][1], &capturePathJumped[k][1] + m.captureCount);
+        const int landings = std::max<int>(m.captureCount, 1);
+        out.push_back(routeText(m.to, jumped, {&capturePathLanding[k][1], &capturePathLanding[k][1] + landings}));
     }
     return out;
 }
@@ -69,7 +67,8 @@ void checkTree(Side side, int depth, int ply, const char* fen) {
     }
     currentPly = ply;
     const int count = collectMoves(side);
-    for (int i = 0; i < count && maxCaptureCount > 0; ++i) {
+    const bool captures = maxCaptureCount > 0;
+    for (int i = 0; i < count && captures; ++i) {
         const Move m = moveLists[ply][i];
         // The landings of the first route of the piece that takes the same pieces in the same order.
         std::vector<int> expected;
@@ -82,8 +81,6 @@ void checkTree(Side side, int depth, int ply, const char* fen) {
         const std::vector<int> landings(&capturePathLanding[0][1], &capturePathLanding[0][1] + n);
         EXPECT_EQ(landings, expected) << fen << " ply " << ply << " move " << i;
         EXPECT_EQ(std::memcmp(before, board, sizeof board), 0) << fen << " ply " << ply << " move " << i;
-        currentPly = ply;
-        collectMoves(side);
     }
     if (::testing::Test::HasFailure() || depth == 0) return;
     SavedState saved;
