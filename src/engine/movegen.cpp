@@ -487,6 +487,7 @@ void searchPieceCaptures(int square, CaptureFound found) {
     opponentMan = man == WhiteMan ? BlackMan : WhiteMan;
     opponentKing = opponentMan + 1;
     captureFrom = std::uint8_t(square);
+    maxCaptureCount = 0;
     capturePath[1] = 0;
     routeFound = found;
     const SquareSets sets = readSets(man, opponentMan);

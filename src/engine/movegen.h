@@ -41,13 +41,13 @@ void allocMoveLists();
 // Writes the message and a line end to standard output and exits with status 1.
 [[noreturn]] void fatalError(const char* message);
 void addMove(int from, int to, int ply);
-// Called by searchPieceCaptures for a completed capture of n jumps, with n at least the
-// maxCaptureCount before it (`longer` when more); maxCaptureCount is then n.
+// Called by searchPieceCaptures for a completed capture of n jumps, n at least every earlier one
+// (`longer` when more than the earlier ones); maxCaptureCount is then n.
 using CaptureFound = void (*)(int n, bool longer);
 // The capture search of the legal moves run for the one piece on `square`, read from `board`
 // (the kept sets are not used), against the pieces of the other colour: found(n, longer) for each
 // capture as long as the longest so far, in the order of the legal moves, with capturePath[1..n]
-// its jumped squares and landingPath[1..n] its landing squares. Start with maxCaptureCount 0.
+// its jumped squares and landingPath[1..n] its landing squares. maxCaptureCount starts at 0.
 void searchPieceCaptures(int square, CaptureFound found);
 // Fills moveLists[currentPly] with the legal moves of side in scan order, without ordering keys.
 int collectMoves(Side side);

@@ -164,20 +164,23 @@ TEST(PieceMoves, EveryPieceAtEveryNodeFollowsThePlainSearch) {
     }
 }
 
-// A piece without a capture reports none, whatever an earlier search left in the capture path.
-TEST(PieceMoves, SearchOfAPieceWithoutCaptureReportsNothing) {
+// The search of one piece starts afresh, whatever an earlier search left behind: a piece without
+// a capture reports none, one with captures reports each of them.
+TEST(PieceMoves, SearchOfAPieceStartsAfresh) {
     static int reports;
     const struct {
         const char* fen;
         int square;
-    } pieces[] = {{"W:WK46:B1", 46}, {"W:W32:B1", 32}};
+        int reports;
+    } pieces[] = {{"W:WK46:B1", 46, 0}, {"W:W32:B1", 32, 0}, {"W:W32:B27,28,17,19", 32, 2}};
     for (const auto& p : pieces) {
         ASSERT_TRUE(readFen(p.fen));
         capturePath[1] = 28;
         landingPath[1] = 23;
-        maxCaptureCount = 0;
+        maxCaptureCount = 3;
         reports = 0;
         searchPieceCaptures(p.square, [](int, bool) { ++reports; });
-        EXPECT_EQ(reports, 0) << p.fen;
+        EXPECT_EQ(reports, p.reports) << p.fen;
+        EXPECT_EQ(maxCaptureCount, p.reports ? 2 : 0) << p.fen;
     }
 }
