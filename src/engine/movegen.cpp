@@ -15,6 +15,7 @@ int moveCounts[maxSearchPly + 1];
 int currentPly = 1;
 int maxCaptureCount = 0;
 std::uint8_t capturePath[maxCaptures + 2];
+std::uint8_t landingPath[maxCaptures + 2];
 std::uint8_t captureFrom;
 std::uint8_t opponentMan;
 std::uint8_t opponentKing;
@@ -23,11 +24,6 @@ bool moveListOverflow = false;
 namespace {
 
 Move* moveBlock = nullptr;
-
-inline bool isOpponent(std::uint8_t code) {
-    // opponentKing is always opponentMan + 1.
-    return std::uint8_t(code - opponentMan) < 2;
-}
 
 }  // namespace
 
@@ -102,58 +98,6 @@ void addMove(int from, int to, int ply) {
     m.captureCount = std::uint8_t(maxCaptureCount);
     for (int i = 0; i < maxCaptureCount; ++i) m.captured[i] = capturePath[i + 1];
     m.orderScore = 0;
-}
-
-void findManCaptures(int square, int depth) {
-    for (int d = 0; d < 4; ++d) {
-        const int j = neighbours[d][square];
-        const int l = neighbours[d][j];
-        if (!isOpponent(board[j]) || board[l] != Empty) continue;
-        const std::uint8_t jumped = board[j];
-        board[j] = JumpedPiece;
-        board[square] = Empty;
-        capturePath[depth] = std::uint8_t(j);
-        // No legal position has more pieces to take; the guard keeps the paths in bounds.
-        if (depth < maxCaptures) findManCaptures(l, depth + 1);
-        board[j] = jumped;
-        if (maxCaptureCount <= depth) {
-            if (maxCaptureCount < depth) moveCounts[currentPly] = 0;
-            maxCaptureCount = depth;
-            addMove(captureFrom, l, currentPly);
-        }
-    }
-}
-
-void findKingCaptures(int square, int arrival, int level) {
-    board[square] = Empty;
-    for (int d = 0; d < 4; ++d) {
-        if (arrival != noDirection && d == 3 - arrival) continue;
-        int j = neighbours[d][square];
-        // Along the arrival diagonal only an adjacent piece is attacked: the farther squares were
-        // landing squares of the previous jump and are searched from there.
-        if (board[j] == Empty) {
-            if (d == arrival) continue;
-            do j = neighbours[d][j];
-            while (board[j] == Empty);
-        }
-        if (!isOpponent(board[j]) || board[neighbours[d][j]] != Empty) continue;
-        const std::uint8_t jumped = board[j];
-        board[j] = JumpedPiece;
-        capturePath[level] = std::uint8_t(j);
-        for (int l = neighbours[d][j]; board[l] == Empty; l = neighbours[d][l]) {
-            capturePath[level + 1] = std::uint8_t(l);
-            if (level < maxCaptures) findKingCaptures(l, d, level + 1);
-            board[l] = Empty;
-        }
-        board[j] = jumped;
-    }
-    // A landing square from which the capture cannot go on, as long as no longer capture exists.
-    if (maxCaptureCount < level && capturePath[level] != 0) {
-        if (level - 1 > maxCaptureCount) moveCounts[currentPly] = 0;
-        maxCaptureCount = level - 1;
-        addMove(captureFrom, capturePath[level], currentPly);
-        capturePath[level] = 0;
-    }
 }
 
 namespace {
@@ -322,25 +266,32 @@ inline void inScanOrder(Side side, std::uint64_t set, Visit&& visit) {
 // Routes of the longest captures found so far when only counting (see Record).
 int routeCount;
 
-// What a completed capture does: Collect lists it, Count only counts it (countMoves).
-enum class Record { Collect, Count };
+// What a completed capture does: Collect lists it, Count only counts it (countMoves), Route hands
+// it with its landing squares to the caller of searchPieceCaptures.
+enum class Record { Collect, Count, Route };
+
+// searchPieceCaptures' caller, for the length of the call.
+CaptureFound routeFound = nullptr;
 
 template <Record record>
 inline void recordCapture(int depth, int to) {
-    if (record == Record::Collect) {
+    if constexpr (record == Record::Collect) {
         if (maxCaptureCount < depth) moveCounts[currentPly] = 0;
         maxCaptureCount = depth;
         addMove(captureFrom, to, currentPly);
-    } else {
+    } else if constexpr (record == Record::Count) {
         if (maxCaptureCount < depth) routeCount = 0;
         maxCaptureCount = depth;
         ++routeCount;
+    } else {
+        const bool longer = maxCaptureCount < depth;
+        maxCaptureCount = depth;
+        routeFound(depth, longer);
     }
 }
 
-// The capture search of findManCaptures on the square sets: the same directions in the same
-// order, the continuation searched before a capture is recorded, but a jumped piece is taken out
-// of `enemy` instead of being marked on the board (it stays out of `empty`, so it still blocks),
+// The capture search of a man: directions 0 to 3, the continuation searched before a capture is
+// recorded. A jumped piece is taken out of `enemy` (it stays out of `empty`, so it still blocks),
 // and `empty` holds the man's own starting square from the start. Called only for a man that has
 // a jump; the continuation is looked for before the call, so that a single jump costs no call.
 template <Record record>
@@ -352,6 +303,7 @@ void findManCapturesOnSets(int bit, int depth, std::uint64_t enemy, std::uint64_
         if (!(ways[d] >> bit & 1)) continue;
         const int jumpBit = bit + steps[d], landBit = jumpBit + steps[d];
         capturePath[depth] = bitSquares.v[jumpBit];
+        if constexpr (record == Record::Route) landingPath[depth] = bitSquares.v[landBit];
         const std::uint64_t rest = enemy & ~(std::uint64_t(1) << jumpBit);
         if (depth < maxCaptures && (squaresWithAJump(empty, rest) >> landBit & 1))
             findManCapturesOnSets<record>(landBit, depth + 1, rest, empty);
@@ -359,9 +311,10 @@ void findManCapturesOnSets(int bit, int depth, std::uint64_t enemy, std::uint64_
     }
 }
 
-// The capture search of findKingCaptures on the square sets, in the same order: directions 0 to
-// 3 without the way back, in the arrival direction only an adjacent piece, landing squares nearest
-// first, each searched on before the next. A jumped piece leaves `enemy` but stays out of `empty`.
+// The capture search of a king: directions 0 to 3 without the way back, landing squares nearest
+// first, each searched on before the next. Along the arrival diagonal only an adjacent piece is
+// attacked: the farther squares were landing squares of the previous jump and are searched from
+// there. A jumped piece leaves `enemy` but stays out of `empty`.
 template <Record record>
 void findKingCapturesOnSets(int bit, int arrival, int level, std::uint64_t enemy, std::uint64_t empty) {
     for (int d = 0; d < 4; ++d) {
@@ -376,6 +329,7 @@ void findKingCapturesOnSets(int bit, int arrival, int level, std::uint64_t enemy
         const std::uint64_t rest = enemy & ~(std::uint64_t(1) << jumpBit);
         for (int landBit = jumpBit + step;; landBit += step) {
             capturePath[level + 1] = bitSquares.v[landBit];
+            if constexpr (record == Record::Route) landingPath[level] = bitSquares.v[landBit];
             if (level < maxCaptures) findKingCapturesOnSets<record>(landBit, d, level + 1, rest, empty);
             if (!rays.bits[d][landBit] || !(empty >> (landBit + step) & 1)) break;
         }
@@ -525,6 +479,25 @@ int collectMoves(Side side) {
     std::uint8_t man;
     startGeneration(side, man);
     return collectFrom(side, readSets(man, opponentMan));
+}
+
+void searchPieceCaptures(int square, CaptureFound found) {
+    const std::uint8_t piece = board[square];
+    const std::uint8_t man = isWhitePiece(piece) ? WhiteMan : BlackMan;
+    opponentMan = man == WhiteMan ? BlackMan : WhiteMan;
+    opponentKing = opponentMan + 1;
+    captureFrom = std::uint8_t(square);
+    maxCaptureCount = 0;
+    capturePath[1] = 0;
+    routeFound = found;
+    const SquareSets sets = readSets(man, opponentMan);
+    const int b = squareBitIndex(square);
+    const std::uint64_t empty = sets.empty | std::uint64_t(1) << b;
+    if (isKing(piece))
+        findKingCapturesOnSets<Record::Route>(b, noDirection, 1, sets.enemy, empty);
+    else if (menThatCanJump({std::uint64_t(1) << b, 0, sets.enemy, sets.empty}))
+        findManCapturesOnSets<Record::Route>(b, 1, sets.enemy, empty);
+    routeFound = nullptr;
 }
 
 namespace {

@@ -28,6 +28,8 @@ extern int currentPly;
 extern int maxCaptureCount;  // pieces taken by every move of the last list; 0 for plain moves
 // Squares jumped so far at positions 1..n; the king search keeps its landing square at n+1.
 extern std::uint8_t capturePath[maxCaptures + 2];
+// Landing square after jump k at position k; written by searchPieceCaptures only.
+extern std::uint8_t landingPath[maxCaptures + 2];
 extern std::uint8_t captureFrom;
 extern std::uint8_t opponentMan;
 extern std::uint8_t opponentKing;
@@ -39,8 +41,14 @@ void allocMoveLists();
 // Writes the message and a line end to standard output and exits with status 1.
 [[noreturn]] void fatalError(const char* message);
 void addMove(int from, int to, int ply);
-void findManCaptures(int square, int depth);
-void findKingCaptures(int square, int arrival, int level);
+// Called by searchPieceCaptures for a completed capture of n jumps, n at least every earlier one
+// (`longer` when more than the earlier ones); maxCaptureCount is then n.
+using CaptureFound = void (*)(int n, bool longer);
+// The capture search of the legal moves run for the one piece on `square`, read from `board`
+// (the kept sets are not used), against the pieces of the other colour: found(n, longer) for each
+// capture as long as the longest so far, in the order of the legal moves, with capturePath[1..n]
+// its jumped squares and landingPath[1..n] its landing squares. maxCaptureCount starts at 0.
+void searchPieceCaptures(int square, CaptureFound found);
 // Fills moveLists[currentPly] with the legal moves of side in scan order, without ordering keys.
 int collectMoves(Side side);
 // generateMoves, countMoves and hasCapture read the kept `pieceSets` (board.h) instead of the board:

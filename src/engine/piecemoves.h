@@ -7,8 +7,6 @@
 
 constexpr int maxCaptureRows = maxMovesPerList;
 
-// Landing square after jump k at position k.
-extern std::uint8_t landingPath[maxCaptures + 2];
 // Row k: captured squares of recorded capture k at positions 1..n.
 extern std::uint8_t capturePathJumped[maxCaptureRows][maxCaptures + 1];
 // Row k: landing squares of capture k at positions 1..n; row 0 also receives resolveCapturePath's
@@ -24,7 +22,3 @@ int generatePieceMoves(int square, Side side);
 // while the pieces are still on the board. Returns n, 0 when the piece has no capture.
 int resolveCapturePath(int from, int to, const std::uint8_t* captured, int flag = 0);
 void addPieceMove(int from, int to);
-void findKingPieceCaptures(int square, int arrival, int level);
-void findManPieceCaptures(int square, int level);
-void findKingCapturePaths(int square, int arrival, int level);
-void findManCapturePaths(int square, int level);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "capture_routes.h"
 #include "engine/fen.h"
 #include "engine/makemove.h"
 #include "engine/movegen.h"
@@ -25,28 +26,31 @@ std::vector<std::string> listText(int ply, int count) {
 }
 
 // The rules' scan: every square in scan order, the capture search run for every piece of the side.
-std::vector<std::string> referenceMoves(Side side, int ply) {
-    currentPly = ply;
-    moveCounts[ply] = 0;
-    maxCaptureCount = 0;
-    capturePath[1] = 0;
+std::vector<std::string> referenceMoves(Side side) {
     const std::uint8_t man = side == White ? WhiteMan : BlackMan, king = man + 1;
-    opponentMan = side == White ? BlackMan : WhiteMan;
-    opponentKing = opponentMan + 1;
     std::vector<int> pieces;
+    std::vector<std::pair<int, CaptureRoute>> captures;
     for (int n = 0; n < 50; ++n) {
         const int s = scanOrder[side == White ? n : 49 - n];
         if (board[s] != man && board[s] != king) continue;
         pieces.push_back(s);
-        const std::uint8_t code = board[s];
-        captureFrom = std::uint8_t(s);
-        if (code == man)
-            findManCaptures(s, 1);
-        else
-            findKingCaptures(s, noDirection, 1);
-        board[s] = code;
+        for (const CaptureRoute& r : captureRoutes(s)) captures.emplace_back(s, r);
     }
-    if (moveCounts[ply] > 0) return listText(ply, moveCounts[ply]);
+    if (!captures.empty()) {
+        std::size_t most = 0;
+        for (const auto& c : captures) most = std::max(most, c.second.jumped.size());
+        std::vector<std::string> out;
+        for (const auto& [from, route] : captures) {
+            if (route.jumped.size() != most) continue;
+            Move m{};
+            m.from = std::uint8_t(from);
+            m.to = std::uint8_t(route.landings.back());
+            m.captureCount = std::uint8_t(most);
+            for (std::size_t k = 0; k < most; ++k) m.captured[k] = std::uint8_t(route.jumped[k]);
+            out.push_back(moveText(m));
+        }
+        return out;
+    }
     std::vector<std::string> out;
     for (const int s : pieces) {
         Move m{};
@@ -70,7 +74,7 @@ std::vector<std::string> referenceMoves(Side side, int ply) {
 
 // Compares the generator with the reference at every node down to `depth`; returns the nodes seen.
 int compareTree(Side side, int depth, int ply, const char* fen) {
-    const std::vector<std::string> expected = referenceMoves(side, ply);
+    const std::vector<std::string> expected = referenceMoves(side);
     // countMoves, hasCapture and generateMoves read the square sets kept by makeMove: they must be
     // those of the board.
     std::uint64_t kept[4];
