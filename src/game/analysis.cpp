@@ -323,14 +323,6 @@ void Button3aClick(TForm1* form, TObject*) {
 }
 
 namespace {
-template <class T>
-T* make(TForm* form, std::string name, int l, int t, int w, int h, const QString& caption = {}) {
-    auto* c = form->adopt(std::make_unique<T>(form, std::move(name), form));
-    c->setBounds(l, t, w, h);
-    if (!caption.isNull()) c->setCaption(caption);
-    return c;
-}
-
 void bindToMain(TControl* control, void (*handler)(TForm1*, TObject*)) {
     control->OnClick = [handler](TObject* s) { handler(Form1, s); };
 }
@@ -341,11 +333,11 @@ void buildAnalysisWindow(TForm4* window) {
     window->setFont("MS Sans Serif", 8);
     window->setClientSize(660, 420);
     window->window()->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    make<TListBox>(window, "ListBox1", 8, 8, 644, 366)->setFont("Courier New", 9);
-    bindToMain(make<TBitBtn>(window, "BitBtn1", 8, 384, 150, 28, "Suivant"), pause);
-    bindToMain(make<TBitBtn>(window, "BitBtn2", 170, 384, 150, 28, "Editer analyse"), Button3Click);
-    bindToMain(make<TBitBtn>(window, "BitBtn3", 332, 384, 150, 28, "Imprimer analyse"), Button3aClick);
-    bindToMain(make<TBitBtn>(window, "BitBtn4", 494, 384, 150, 28, "Fin analyse"), Button4Click);
+    makeControl<TListBox>(window, nullptr, "ListBox1", 8, 8, 644, 366)->setFont("Courier New", 9);
+    bindToMain(makeControl<TBitBtn>(window, nullptr, "BitBtn1", 8, 384, 150, 28, "Suivant"), pause);
+    bindToMain(makeControl<TBitBtn>(window, nullptr, "BitBtn2", 170, 384, 150, 28, "Editer analyse"), Button3Click);
+    bindToMain(makeControl<TBitBtn>(window, nullptr, "BitBtn3", 332, 384, 150, 28, "Imprimer analyse"), Button3aClick);
+    bindToMain(makeControl<TBitBtn>(window, nullptr, "BitBtn4", 494, 384, 150, 28, "Fin analyse"), Button4Click);
     window->Hide();
 
     // The main window's analysis panel and learning question, created before this window.

@@ -22,15 +22,6 @@
 #include "parameters/parameter_editor.h"
 
 namespace {
-// Small builders: each creates a named component owned by the form and places it.
-template <class T>
-T* make(TForm* form, TControl* parent, std::string name, int l, int t, int w, int h, const QString& caption = {}) {
-    auto* c = form->adopt(std::make_unique<T>(form, std::move(name), parent ? parent : form));
-    c->setBounds(l, t, w, h);
-    if (!caption.isNull()) c->setCaption(caption);
-    return c;
-}
-
 // Each binding with the window being built, so that a window's end drops its own.
 struct Binding {
     const TForm1* form;
@@ -233,48 +224,48 @@ void buildMenus(TForm1* f) {
 }
 
 void buildPanel3d(TForm1* f) {
-    auto* p10 = make<TPanel>(f, nullptr, "Panel10", 6, 0, 790, 521);
+    auto* p10 = makeControl<TPanel>(f, nullptr, "Panel10", 6, 0, 790, 521);
     p10->setBevel(false);
-    f->Image5 = make<TImage>(f, p10, "Image5", 2, 0, 785, 521);
+    f->Image5 = makeControl<TImage>(f, p10, "Image5", 2, 0, 785, 521);
     f->Image5->Picture.SetSize(785, 521, clBlack);
     f->Image5->OnMouseDown = [](TObject* s, TMouseButton b, int x, int y) { DamierImage1Click(Form1, s, b, x, y); };
     const char* rule[] = {"Prise", "majoritaire", "obligatoire"};
     const char* ruleNames[] = {"Label29", "Label30", "Label31"};
     for (int i = 0; i < 3; ++i) {
         // Above White's name panel, wide enough for "maggioritaria".
-        auto* l = make<TLabel>(f, p10, ruleNames[i], 20, 420 + 20 * i, 130, 18, rule[i]);
+        auto* l = makeControl<TLabel>(f, p10, ruleNames[i], 20, 420 + 20 * i, 130, 18, rule[i]);
         l->setFont("MS Sans Serif", 12, true);
         l->setFontColor(clRed);
         l->Hide();
     }
     // The right column is 120 wide: "Empate rechazado" and "Revisar movimiento" fit on one line.
-    auto* hn = make<TPanel>(f, p10, "Horlogenoir3d", 664, 56, 120, 25);
-    make<TLabel>(f, hn, "minnoir3d", 31, 5, 28, 16, "0")->setAlignment(TAlignment::taRightJustify);
-    make<TLabel>(f, hn, "Label3dn", 60, 5, 6, 16, ":");
-    make<TLabel>(f, hn, "secnoir3d", 67, 5, 28, 16, "0");
-    auto* hb = make<TPanel>(f, p10, "Horlogeblanc3d", 664, 448, 120, 25);
-    make<TLabel>(f, hb, "minblanc3d", 31, 5, 28, 16, "0")->setAlignment(TAlignment::taRightJustify);
-    make<TLabel>(f, hb, "Label3db", 60, 5, 6, 16, ":");
-    make<TLabel>(f, hb, "secblanc3d", 67, 5, 28, 16, "0");
-    auto* n3d = make<TPanel>(f, p10, "N3D", 8, 8, 160, 25, "Solvagen : ");
+    auto* hn = makeControl<TPanel>(f, p10, "Horlogenoir3d", 664, 56, 120, 25);
+    makeControl<TLabel>(f, hn, "minnoir3d", 31, 5, 28, 16, "0")->setAlignment(TAlignment::taRightJustify);
+    makeControl<TLabel>(f, hn, "Label3dn", 60, 5, 6, 16, ":");
+    makeControl<TLabel>(f, hn, "secnoir3d", 67, 5, 28, 16, "0");
+    auto* hb = makeControl<TPanel>(f, p10, "Horlogeblanc3d", 664, 448, 120, 25);
+    makeControl<TLabel>(f, hb, "minblanc3d", 31, 5, 28, 16, "0")->setAlignment(TAlignment::taRightJustify);
+    makeControl<TLabel>(f, hb, "Label3db", 60, 5, 6, 16, ":");
+    makeControl<TLabel>(f, hb, "secblanc3d", 67, 5, 28, 16, "0");
+    auto* n3d = makeControl<TPanel>(f, p10, "N3D", 8, 8, 160, 25, "Solvagen : ");
     n3d->setAlignment(TAlignment::taLeftJustify);
-    make<TLabel>(f, n3d, "Nbn3d", 130, 5, 26, 16, " 20");
-    auto* b3d = make<TPanel>(f, p10, "B3D", 8, 488, 160, 25, "Inconnu : ");
+    makeControl<TLabel>(f, n3d, "Nbn3d", 130, 5, 26, 16, " 20");
+    auto* b3d = makeControl<TPanel>(f, p10, "B3D", 8, 488, 160, 25, "Inconnu : ");
     b3d->setAlignment(TAlignment::taLeftJustify);
-    make<TLabel>(f, b3d, "Nbb3d", 130, 5, 26, 16, " 20");
-    make<TPanel>(f, p10, "Nbcoups3d", 664, 250, 120, 25, "Coups 1");
-    make<TPanel>(f, p10, "Panel11", 664, 8, 120, 25, "Entraînement");
-    auto* abandon = make<TPanel>(f, p10, "Abandon", 664, 290, 120, 25, "Abandon");
+    makeControl<TLabel>(f, b3d, "Nbb3d", 130, 5, 26, 16, " 20");
+    makeControl<TPanel>(f, p10, "Nbcoups3d", 664, 250, 120, 25, "Coups 1");
+    makeControl<TPanel>(f, p10, "Panel11", 664, 8, 120, 25, "Entraînement");
+    auto* abandon = makeControl<TPanel>(f, p10, "Abandon", 664, 290, 120, 25, "Abandon");
     bind(abandon, AbandonClick);
     abandon->Hide();
-    bind(make<TPanel>(f, p10, "Proposernul", 664, 320, 120, 25, "Proposer nul"), ProposernulClick);
-    auto* refus = make<TPanel>(f, p10, "Nulrefus", 664, 350, 120, 25, "Nul refusé");
+    bind(makeControl<TPanel>(f, p10, "Proposernul", 664, 320, 120, 25, "Proposer nul"), ProposernulClick);
+    auto* refus = makeControl<TPanel>(f, p10, "Nulrefus", 664, 350, 120, 25, "Nul refusé");
     bind(refus, ProposernulClick);
     refus->Hide();
-    auto* next = make<TPanel>(f, p10, "Panel13", 664, 380, 120, 25, "Suivant ->");
+    auto* next = makeControl<TPanel>(f, p10, "Panel13", 664, 380, 120, 25, "Suivant ->");
     bind(next, Button1Click);
     next->Hide();
-    auto* again = make<TPanel>(f, p10, "Panel14", 664, 410, 120, 25, "Revoir coup");
+    auto* again = makeControl<TPanel>(f, p10, "Panel14", 664, 410, 120, 25, "Revoir coup");
     bind(again, Panel14Click);
     again->Hide();
     p10->Hide();
@@ -283,14 +274,14 @@ void buildPanel3d(TForm1* f) {
 void buildSidePanels(TForm1* f) {
     auto side = [f](const char* panel, int top, const char* min, const char* sec, const char* count, const char* name,
                     const char* nameText, const char* img1, const char* img2) {
-        auto* p = make<TPanel>(f, nullptr, panel, 512, top, 281, 81);
-        make<TLabel>(f, p, min, 150, 10, 50, 28, "0")->setFont("MS Sans Serif", 18, true);
-        make<TLabel>(f, p, std::string(panel) + "Sep", 202, 10, 10, 28, ":")->setFont("MS Sans Serif", 18, true);
-        make<TLabel>(f, p, sec, 214, 10, 50, 28, "0")->setFont("MS Sans Serif", 18, true);
-        make<TLabel>(f, p, count, 70, 14, 40, 20, " 20")->setFont("MS Sans Serif", 12, true);
-        make<TLabel>(f, p, name, 10, 54, 260, 18, nameText)->setFont("MS Sans Serif", 10, true);
-        make<TImage>(f, p, img1, 10, 8, 50, 40);
-        make<TImage>(f, p, img2, 112, 8, 30, 40);
+        auto* p = makeControl<TPanel>(f, nullptr, panel, 512, top, 281, 81);
+        makeControl<TLabel>(f, p, min, 150, 10, 50, 28, "0")->setFont("MS Sans Serif", 18, true);
+        makeControl<TLabel>(f, p, std::string(panel) + "Sep", 202, 10, 10, 28, ":")->setFont("MS Sans Serif", 18, true);
+        makeControl<TLabel>(f, p, sec, 214, 10, 50, 28, "0")->setFont("MS Sans Serif", 18, true);
+        makeControl<TLabel>(f, p, count, 70, 14, 40, 20, " 20")->setFont("MS Sans Serif", 12, true);
+        makeControl<TLabel>(f, p, name, 10, 54, 260, 18, nameText)->setFont("MS Sans Serif", 10, true);
+        makeControl<TImage>(f, p, img1, 10, 8, 50, 40);
+        makeControl<TImage>(f, p, img2, 112, 8, 30, 40);
         p->Hide();
     };
     side("Panel6", 8, "minnoir", "secnoir", "Nbpionsnoirs", "Nom_noir", "Solvagen", "Image1", "Image4");
@@ -298,13 +289,13 @@ void buildSidePanels(TForm1* f) {
 }
 
 void buildOnglet(TForm1* f) {
-    auto* onglet = make<TPageControl>(f, nullptr, "Onglet", 512, 96, 281, 321);
+    auto* onglet = makeControl<TPageControl>(f, nullptr, "Onglet", 512, 96, 281, 321);
     f->Onglet = onglet;
     onglet->tabs()->tabBar()->setStyle(new NarrowTabs(onglet->tabs()->tabBar()));
     onglet->OnChange = [](TObject* s) { OngletChange(Form1, s); };
     onglet->OnChanging = [](TObject* s, bool& allow) { OngletChanging(Form1, s, allow); };
     TTabSheet* liste = onglet->AddPage("Liste", "Coups joués");
-    f->ListBox1 = make<TListBox>(f, liste, "ListBox1", 4, 4, 265, 240);
+    f->ListBox1 = makeControl<TListBox>(f, liste, "ListBox1", 4, 4, 265, 240);
     f->ListBox1->setFont("Courier New", 9);
     f->ListBox1->OnDblClick = [](TObject* s) { revenir_n(Form1, s); };
     f->ListBox1->Hide();  // shown by the initialisation with ListBox2
@@ -321,132 +312,132 @@ void buildOnglet(TForm1* f) {
                             {"SpeedButton3", "Inverser le damier", "<>", Inverser}};
     int x = 8;
     for (const Speed& s : speeds) {
-        auto* b = make<TSpeedButton>(f, liste, s.name, x, 250, 30, 25, QString::fromUtf8(s.text));
+        auto* b = makeControl<TSpeedButton>(f, liste, s.name, x, 250, 30, 25, QString::fromUtf8(s.text));
         b->setHint(QString::fromUtf8(s.hint));
         bind(b, s.h);
         x += 34;
     }
-    auto* ab1 = make<TButton>(f, liste, "Abandon1", 190, 250, 80, 25, "Abandonner");
+    auto* ab1 = makeControl<TButton>(f, liste, "Abandon1", 190, 250, 80, 25, "Abandonner");
     bind(ab1, AbandonClick);
     ab1->Hide();
 
     TTabSheet* calcul = onglet->AddPage("Calcul", "Calcul");
-    f->ListBox2 = make<TListBox>(f, calcul, "ListBox2", 4, 4, 265, 130);
-    make<TListBox>(f, calcul, "ListBox5", 4, 138, 265, 100);
+    f->ListBox2 = makeControl<TListBox>(f, calcul, "ListBox2", 4, 4, 265, 130);
+    makeControl<TListBox>(f, calcul, "ListBox5", 4, 138, 265, 100);
     f->ListBox2->Hide();
-    auto* joue = make<TButton>(f, calcul, "Joue", 4, 244, 120, 25, "Arrêter le calcul");
+    auto* joue = makeControl<TButton>(f, calcul, "Joue", 4, 244, 120, 25, "Arrêter le calcul");
     bind(joue, pause);
     joue->Hide();
-    auto* ab2 = make<TButton>(f, calcul, "Abandon2", 130, 244, 80, 25, "Abandonner");
+    auto* ab2 = makeControl<TButton>(f, calcul, "Abandon2", 130, 244, 80, 25, "Abandonner");
     bind(ab2, AbandonClick);
     ab2->Hide();
     // As wide as the lists: the caption tables word it "Editer meilleurs coups" and longer.
-    bind(make<TButton>(f, calcul, "Button9", 4, 272, 265, 20, "Editer coups"), Best1Click);
+    bind(makeControl<TButton>(f, calcul, "Button9", 4, 272, 265, 20, "Editer coups"), Best1Click);
 
     TTabSheet* probleme0 = onglet->AddPage("Probleme0", "Probleme");
-    auto* box = make<TGroupBox>(f, probleme0, "Probleme", 4, 4, 265, 285, "PLACEZ LES PIONS");
+    auto* box = makeControl<TGroupBox>(f, probleme0, "Probleme", 4, 4, 265, 285, "PLACEZ LES PIONS");
     // The five pickers: white man, white king, black man, black king, empty square.
     const char* const pickerPictures[5] = {"b48.Bmp", "bd48.Bmp", "n48.Bmp", "nd48.Bmp", "v48.Bmp"};
     void (*const pickers[5])(TForm1*, TObject*) = {SpeedButton10Click, SpeedButton11Click, SpeedButton12Click,
                                                    SpeedButton13Click, SpeedButton14Click};
     for (int i = 0; i < 5; ++i) {
-        auto* picker = make<TSpeedButton>(f, box, "SpeedButton1" + std::to_string(i), 8 + 51 * i, 18, 50, 52);
+        auto* picker = makeControl<TSpeedButton>(f, box, "SpeedButton1" + std::to_string(i), 8 + 51 * i, 18, 50, 52);
         picker->Glyph.LoadFromFile(programFile(std::string("Images1d/") + pickerPictures[i]));
         bind(picker, pickers[i]);
     }
-    make<TImage>(f, box, "Piontemoin", 10, 74, 50, 50)->setHint("Indique le type pion sélectionné");
-    bind(make<TButton>(f, box, "vider1", 70, 74, 130, 22, "Vider le damier"), vider);
-    bind(make<TButton>(f, box, "remplir1", 70, 100, 130, 22, "Remplir le damier"), remplir);
-    bind(make<TPanel>(f, box, "Bas_Haut", 10, 130, 245, 24, "Blancs:Bas->Haut"), Change_dir);
-    bind(make<TPanel>(f, box, "Couleurordi", 10, 158, 245, 24, "Ordinateur noir"), Change_couleur);
-    bind(make<TPanel>(f, box, "Couleurjoue", 10, 186, 245, 24, "Joueur joue"), Couleur_joue);
+    makeControl<TImage>(f, box, "Piontemoin", 10, 74, 50, 50)->setHint("Indique le type pion sélectionné");
+    bind(makeControl<TButton>(f, box, "vider1", 70, 74, 130, 22, "Vider le damier"), vider);
+    bind(makeControl<TButton>(f, box, "remplir1", 70, 100, 130, 22, "Remplir le damier"), remplir);
+    bind(makeControl<TPanel>(f, box, "Bas_Haut", 10, 130, 245, 24, "Blancs:Bas->Haut"), Change_dir);
+    bind(makeControl<TPanel>(f, box, "Couleurordi", 10, 158, 245, 24, "Ordinateur noir"), Change_couleur);
+    bind(makeControl<TPanel>(f, box, "Couleurjoue", 10, 186, 245, 24, "Joueur joue"), Couleur_joue);
     // Wide enough for "Eval stat blancs:-999" from its first letter.
-    make<TEdit>(f, box, "Blancs", 8, 216, 123, 22);
-    make<TEdit>(f, box, "Noirs", 134, 216, 123, 22);
+    makeControl<TEdit>(f, box, "Blancs", 8, 216, 123, 22);
+    makeControl<TEdit>(f, box, "Noirs", 134, 216, 123, 22);
     box->Hide();  // shown while the set-up mode is on
     onglet->Hide();
 }
 
 void buildDialogPanels(TForm1* f) {
-    auto* p17 = make<TPanel>(f, nullptr, "Panel17", 512, 120, 281, 305);
+    auto* p17 = makeControl<TPanel>(f, nullptr, "Panel17", 512, 120, 281, 305);
     // Two rows of buttons: "Fin del análisis" needs more than a quarter of the width.
-    bind(make<TListBox>(f, p17, "ListBox6", 4, 4, 273, 214), ListBox4Click);
-    bind(make<TButton>(f, p17, "Button10", 4, 222, 135, 25, "Suivant"), pause);
-    bind(make<TButton>(f, p17, "Button11", 142, 222, 135, 25, "Fin analyse"), fin_analyse);
-    make<TButton>(f, p17, "Button12", 4, 250, 135, 25, "Editer");
-    make<TButton>(f, p17, "Button13", 142, 250, 135, 25, "Fin");
+    bind(makeControl<TListBox>(f, p17, "ListBox6", 4, 4, 273, 214), ListBox4Click);
+    bind(makeControl<TButton>(f, p17, "Button10", 4, 222, 135, 25, "Suivant"), pause);
+    bind(makeControl<TButton>(f, p17, "Button11", 142, 222, 135, 25, "Fin analyse"), fin_analyse);
+    makeControl<TButton>(f, p17, "Button12", 4, 250, 135, 25, "Editer");
+    makeControl<TButton>(f, p17, "Button13", 142, 250, 135, 25, "Fin");
     p17->Hide();
 
-    make<TPanel>(f, nullptr, "Zut", 550, 240, 245, 65, "Zut ! ce n'est pas cela que je voulais jouer.")->Hide();
+    makeControl<TPanel>(f, nullptr, "Zut", 550, 240, 245, 65, "Zut ! ce n'est pas cela que je voulais jouer.")->Hide();
 
-    auto* p8 = make<TPanel>(f, nullptr, "Panel8", 208, 120, 417, 193);
-    make<TLabel>(f, p8, "Label5", 150, 16, 200, 24, "SOLVAGEN 3D")->setFont("MS Serif", 14, true);
-    make<TLabel>(f, p8, "Label6", 150, 50, 250, 20, "");
-    make<TImage>(f, p8, "Image10", 16, 16, 120, 120)->Picture.LoadFromFile(programFile("apropos.bmp"));
-    bind(make<TBitBtn>(f, p8, "BitBtn6", 170, 150, 75, 25, "OK"), BitBtn6Click);
+    auto* p8 = makeControl<TPanel>(f, nullptr, "Panel8", 208, 120, 417, 193);
+    makeControl<TLabel>(f, p8, "Label5", 150, 16, 200, 24, "SOLVAGEN 3D")->setFont("MS Serif", 14, true);
+    makeControl<TLabel>(f, p8, "Label6", 150, 50, 250, 20, "");
+    makeControl<TImage>(f, p8, "Image10", 16, 16, 120, 120)->Picture.LoadFromFile(programFile("apropos.bmp"));
+    bind(makeControl<TBitBtn>(f, p8, "BitBtn6", 170, 150, 75, 25, "OK"), BitBtn6Click);
     p8->Hide();
 
-    auto* np = make<TPageControl>(f, nullptr, "Nouvelle_partie", 248, 120, 385, 345);
+    auto* np = makeControl<TPageControl>(f, nullptr, "Nouvelle_partie", 248, 120, 385, 345);
     np->AddPage("Entrainement", "Entrainement");
     np->AddPage("Match1", "Match ");
     np->AddPage("Humain", "Humain contre humain");
     np->Hide();
 
-    make<TPanel>(f, nullptr, "Nouveau_joueur", 56, 56, 401, 393)->Hide();
-    make<TPanel>(f, nullptr, "Efface_j", 248, 72, 401, 393)->Hide();
+    makeControl<TPanel>(f, nullptr, "Nouveau_joueur", 56, 56, 401, 393)->Hide();
+    makeControl<TPanel>(f, nullptr, "Efface_j", 248, 72, 401, 393)->Hide();
 
-    auto* fin = make<TPanel>(f, nullptr, "fin_de_parties", 192, 200, 401, 225);
-    make<TLabel>(f, fin, "qui_gagne", 16, 16, 370, 30, "");
-    auto* res = make<TPanel>(f, fin, "Resultat", 16, 60, 370, 100);
-    make<TLabel>(f, res, "Resultat_noir", 10, 10, 350, 20, "");
-    make<TLabel>(f, res, "Resultat_blanc", 10, 50, 350, 20, "");
-    bind(make<TBitBtn>(f, fin, "BitBtn13", 160, 180, 75, 25, "OK"), BitBtn13Click);
+    auto* fin = makeControl<TPanel>(f, nullptr, "fin_de_parties", 192, 200, 401, 225);
+    makeControl<TLabel>(f, fin, "qui_gagne", 16, 16, 370, 30, "");
+    auto* res = makeControl<TPanel>(f, fin, "Resultat", 16, 60, 370, 100);
+    makeControl<TLabel>(f, res, "Resultat_noir", 10, 10, 350, 20, "");
+    makeControl<TLabel>(f, res, "Resultat_blanc", 10, 50, 350, 20, "");
+    bind(makeControl<TBitBtn>(f, fin, "BitBtn13", 160, 180, 75, 25, "OK"), BitBtn13Click);
     fin->Hide();
 
-    auto* nul = make<TPanel>(f, nullptr, "Match_nul", 560, 232, 225, 89);
-    make<TLabel>(f, nul, "Label13", 10, 8, 205, 18, "Solvagen propose match nul");
-    make<TLabel>(f, nul, "Label14", 10, 28, 205, 18, "Appuyez sur OK pour accepter");
-    bind(make<TBitBtn>(f, nul, "BitBtn14", 20, 56, 75, 25, "OK"), BitBtn14Click);
-    bind(make<TBitBtn>(f, nul, "Annul_nul", 120, 56, 75, 25, "Annuler"), Annul_nulClick);
+    auto* nul = makeControl<TPanel>(f, nullptr, "Match_nul", 560, 232, 225, 89);
+    makeControl<TLabel>(f, nul, "Label13", 10, 8, 205, 18, "Solvagen propose match nul");
+    makeControl<TLabel>(f, nul, "Label14", 10, 28, 205, 18, "Appuyez sur OK pour accepter");
+    bind(makeControl<TBitBtn>(f, nul, "BitBtn14", 20, 56, 75, 25, "OK"), BitBtn14Click);
+    bind(makeControl<TBitBtn>(f, nul, "Annul_nul", 120, 56, 75, 25, "Annuler"), Annul_nulClick);
     nul->Hide();
 
-    auto* p9 = make<TPanel>(f, nullptr, "Panel9", 288, 224, 265, 129);
+    auto* p9 = makeControl<TPanel>(f, nullptr, "Panel9", 288, 224, 265, 129);
     // Room for "50 movimientos en :".
-    make<TLabel>(f, p9, "N50coupsen", 8, 24, 130, 18, "30 coups en : ");
-    make<TEdit>(f, p9, "Nbminutes", 140, 20, 50, 22)->setText("3");
-    make<TLabel>(f, p9, "minutes", 198, 24, 60, 18, "minutes");
-    bind(make<TBitBtn>(f, p9, "BitBtn24", 40, 80, 75, 25, "OK"), BitBtn24Click);
-    bind(make<TBitBtn>(f, p9, "BitBtn25", 150, 80, 75, 25, "Annuler"), BitBtn25Click);
+    makeControl<TLabel>(f, p9, "N50coupsen", 8, 24, 130, 18, "30 coups en : ");
+    makeControl<TEdit>(f, p9, "Nbminutes", 140, 20, 50, 22)->setText("3");
+    makeControl<TLabel>(f, p9, "minutes", 198, 24, 60, 18, "minutes");
+    bind(makeControl<TBitBtn>(f, p9, "BitBtn24", 40, 80, 75, 25, "OK"), BitBtn24Click);
+    bind(makeControl<TBitBtn>(f, p9, "BitBtn25", 150, 80, 75, 25, "Annuler"), BitBtn25Click);
     p9->Hide();
 
-    auto* j = make<TPanel>(f, nullptr, "Joueurs", 8, 16, 209, 105);
-    make<TLabel>(f, j, "Nom_blancs", 8, 12, 50, 18, "Blancs :");
-    make<TLabel>(f, j, "Nom_noirs", 8, 40, 50, 18, "Noirs :");
-    make<TEdit>(f, j, "Edit2", 64, 8, 136, 22);
-    make<TEdit>(f, j, "Edit3", 64, 36, 136, 22);
-    make<TBitBtn>(f, j, "OKjoueur", 20, 70, 75, 25, "OK");
-    make<TBitBtn>(f, j, "Cancel_joueurs", 110, 70, 75, 25, "Annuler");
+    auto* j = makeControl<TPanel>(f, nullptr, "Joueurs", 8, 16, 209, 105);
+    makeControl<TLabel>(f, j, "Nom_blancs", 8, 12, 50, 18, "Blancs :");
+    makeControl<TLabel>(f, j, "Nom_noirs", 8, 40, 50, 18, "Noirs :");
+    makeControl<TEdit>(f, j, "Edit2", 64, 8, 136, 22);
+    makeControl<TEdit>(f, j, "Edit3", 64, 36, 136, 22);
+    makeControl<TBitBtn>(f, j, "OKjoueur", 20, 70, 75, 25, "OK");
+    makeControl<TBitBtn>(f, j, "Cancel_joueurs", 110, 70, 75, 25, "Annuler");
     j->Hide();
 
-    auto* p2 = make<TPanel>(f, nullptr, "Panel2", 288, 160, 233, 233);
-    make<TListBox>(f, p2, "ListBox16", 4, 4, 225, 190);
-    bind(make<TButton>(f, p2, "ListeOK", 20, 200, 80, 25, "OK"), ListBox16Click);
-    bind(make<TButton>(f, p2, "ListeCancel", 130, 200, 80, 25, "Annuler"), ListeCancelClick);
+    auto* p2 = makeControl<TPanel>(f, nullptr, "Panel2", 288, 160, 233, 233);
+    makeControl<TListBox>(f, p2, "ListBox16", 4, 4, 225, 190);
+    bind(makeControl<TButton>(f, p2, "ListeOK", 20, 200, 80, 25, "OK"), ListBox16Click);
+    bind(makeControl<TButton>(f, p2, "ListeCancel", 130, 200, 80, 25, "Annuler"), ListeCancelClick);
     p2->Hide();
 
-    auto* learn = make<TPanel>(f, nullptr, "Learn", 320, 96, 161, 81, "Apprendre ?");
+    auto* learn = makeControl<TPanel>(f, nullptr, "Learn", 320, 96, 161, 81, "Apprendre ?");
     learn->setAlignment(TAlignment::taCenter);
-    make<TButton>(f, learn, "Learn_yes", 10, 50, 65, 22, "Oui");
-    make<TButton>(f, learn, "Learn_no", 85, 50, 65, 22, "Non");
+    makeControl<TButton>(f, learn, "Learn_yes", 10, 50, 65, 22, "Oui");
+    makeControl<TButton>(f, learn, "Learn_no", 85, 50, 65, 22, "Non");
     learn->Hide();
 }
 
 void buildIntro(TForm1* f) {
     // The whole client area: the screen hints need a full-width line each below the themes.
-    auto* intro = make<TPanel>(f, nullptr, "Intro", 6, 0, 800, 586);
+    auto* intro = makeControl<TPanel>(f, nullptr, "Intro", 6, 0, 800, 586);
     intro->setBevel(true);
-    make<TLabel>(f, intro, "Label3", 240, 8, 300, 36, "SOLVAGEN 3D")->setFont("MS Serif", 24, true);
-    make<TLabel>(f, intro, "Label4", 250, 46, 260, 18, "Version 1.0");
+    makeControl<TLabel>(f, intro, "Label3", 240, 8, 300, 36, "SOLVAGEN 3D")->setFont("MS Serif", 24, true);
+    makeControl<TLabel>(f, intro, "Label4", 250, 46, 260, 18, "Version 1.0");
     // Nine theme buttons in three rows, each with its name below.
     struct Theme {
         const char* button;
@@ -470,11 +461,11 @@ void buildIntro(TForm1* f) {
     for (int i = 0; i < 9; ++i) {
         const int col = i % 3, row = i / 3;
         const int x = 24 + 176 * col, y = 76 + 134 * row;
-        auto* button = make<TSpeedButton>(f, intro, themes[i].button, x, y, 166, 112);
+        auto* button = makeControl<TSpeedButton>(f, intro, themes[i].button, x, y, 166, 112);
         bind(button, themes[i].h);
         // A missing picture leaves a plain button; the name below it still says what it opens.
         button->Glyph.LoadFromFile(programFile(pictures[i]));
-        make<TLabel>(f, intro, themes[i].label, x, y + 114, 166, 18, QString::fromUtf8(themes[i].name))
+        makeControl<TLabel>(f, intro, themes[i].label, x, y + 114, 166, 18, QString::fromUtf8(themes[i].name))
             ->setAlignment(TAlignment::taCenter);
     }
     struct Lang {
@@ -486,15 +477,15 @@ void buildIntro(TForm1* f) {
                           {"Button7", "Nederlands", Button7Click}, {"Button8", "Portugues", Button2Click},
                           {"Button2", "Español", Button8Click},    {"Button1A", "Italiano", Button1AClick}};
     for (int i = 0; i < 6; ++i)
-        bind(make<TButton>(f, intro, langs[i].name, 568, 256 + 16 * i, 137, 17, QString::fromUtf8(langs[i].caption)),
+        bind(makeControl<TButton>(f, intro, langs[i].name, 568, 256 + 16 * i, 137, 17, QString::fromUtf8(langs[i].caption)),
              langs[i].h);
     // The credits beside the themes; the third credit line (a rule of dashes in French and
     // English) and the hints across the panel under them.
-    make<TLabel>(f, intro, "Label74", 568, 80, 224, 18, "");
-    make<TLabel>(f, intro, "Label10", 568, 100, 224, 18, "");
-    make<TLabel>(f, intro, "Label11", 10, 478, 780, 22, "");
+    makeControl<TLabel>(f, intro, "Label74", 568, 80, 224, 18, "");
+    makeControl<TLabel>(f, intro, "Label10", 568, 100, 224, 18, "");
+    makeControl<TLabel>(f, intro, "Label11", 10, 478, 780, 22, "");
     const char* hints[] = {"Label8", "Label25", "Label21", "Label22", "Label23", "Label24"};
-    for (int i = 0; i < 6; ++i) make<TLabel>(f, intro, hints[i], 10, 500 + 14 * i, 780, 14, "");
+    for (int i = 0; i < 6; ++i) makeControl<TLabel>(f, intro, hints[i], 10, 500 + 14 * i, 780, 14, "");
 }
 }  // namespace
 

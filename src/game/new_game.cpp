@@ -12,13 +12,6 @@
 #include "game/record.h"
 
 namespace {
-template <class T>
-T* make(TForm1* form, TControl* parent, std::string name, int l, int t, int w, int h, const QString& caption = {}) {
-    auto* c = form->adopt(std::make_unique<T>(form, std::move(name), parent));
-    c->setBounds(l, t, w, h);
-    if (!caption.isNull()) c->setCaption(caption);
-    return c;
-}
 void bind(TControl* control, void (*handler)(TForm1*, TObject*)) {
     control->OnClick = [handler](TObject* sender) { handler(Form1, sender); };
 }
@@ -233,67 +226,67 @@ void buildNewGamePanels(TForm1* f) {
     f->item("Nouveau2")->setShortCut("Ctrl+N");
     auto* dialog = f->find<TPageControl>("Nouvelle_partie");
     auto colourChoice = [f](TControl* page, const char* group, const char* white, const char* black) {
-        auto* box = make<TGroupBox>(f, page, group, 8, 8, 160, 72, "Couleur de Corthel");
-        make<TRadioButton>(f, box, white, 12, 20, 120, 20, "blanc");
-        make<TRadioButton>(f, box, black, 12, 44, 120, 20, "noir")->setChecked(true);
+        auto* box = makeControl<TGroupBox>(f, page, group, 8, 8, 160, 72, "Couleur de Corthel");
+        makeControl<TRadioButton>(f, box, white, 12, 20, 120, 20, "blanc");
+        makeControl<TRadioButton>(f, box, black, 12, 44, 120, 20, "noir")->setChecked(true);
     };
     auto buttons = [f](TControl* page, const char* ok, void (*okHandler)(TForm1*, TObject*), const char* cancel,
                        void (*cancelHandler)(TForm1*, TObject*)) {
-        bind(make<TBitBtn>(f, page, ok, 60, 280, 90, 25, "OK"), okHandler);
-        bind(make<TBitBtn>(f, page, cancel, 220, 280, 90, 25, "Annuler"), cancelHandler);
+        bind(makeControl<TBitBtn>(f, page, ok, 60, 280, 90, 25, "OK"), okHandler);
+        bind(makeControl<TBitBtn>(f, page, cancel, 220, 280, 90, 25, "Annuler"), cancelHandler);
     };
 
     TTabSheet* training = f->find<TTabSheet>("Entrainement");
     colourChoice(training, "Choixcouleur1", "Solvagen_blanc", "Solvagen_noir");
-    make<TLabel>(f, training, "Label15", 180, 8, 180, 18, "Joueur :");
-    make<TEdit>(f, training, "Joueur0", 180, 28, 185, 22)->setText("Mister X");
-    bind(make<TListBox>(f, training, "ListBox8", 180, 56, 185, 214), ListBox8Click);
+    makeControl<TLabel>(f, training, "Label15", 180, 8, 180, 18, "Joueur :");
+    makeControl<TEdit>(f, training, "Joueur0", 180, 28, 185, 22)->setText("Mister X");
+    bind(makeControl<TListBox>(f, training, "ListBox8", 180, 56, 185, 214), ListBox8Click);
     buttons(training, "BitBtn15", BitBtn15Click, "Annule_nouveau", Annule_nouveauClick);
 
     TTabSheet* match = f->find<TTabSheet>("Match1");
     colourChoice(match, "RadioGroup2", "Solvagen_blanc1", "Solvagen_noir1");
     f->find<TGroupBox>("RadioGroup2")->setCaption("Couleur de Solvagen");
-    bind(make<TButton>(f, match, "RamenerSolvagen", 8, 92, 160, 25, QString::fromUtf8("Ramener Solvagen à 2050")),
+    bind(makeControl<TButton>(f, match, "RamenerSolvagen", 8, 92, 160, 25, QString::fromUtf8("Ramener Solvagen à 2050")),
          RamenerSolvagenClick);
-    make<TEdit>(f, match, "Joueur1", 180, 28, 185, 22)->setText("Mister X");
-    bind(make<TListBox>(f, match, "ListBox9", 180, 56, 130, 214), ListBox9Click);
-    make<TListBox>(f, match, "ListBox14", 312, 56, 53, 214);
+    makeControl<TEdit>(f, match, "Joueur1", 180, 28, 185, 22)->setText("Mister X");
+    bind(makeControl<TListBox>(f, match, "ListBox9", 180, 56, 130, 214), ListBox9Click);
+    makeControl<TListBox>(f, match, "ListBox14", 312, 56, 53, 214);
     buttons(match, "BitBtn16", BitBtn16Click, "BitBtn18", BitBtn18Click);
 
     TTabSheet* people = f->find<TTabSheet>("Humain");
-    make<TLabel>(f, people, "Label16", 8, 8, 170, 18, "Joueur blanc :");
-    make<TLabel>(f, people, "Label17", 190, 8, 170, 18, "Joueur noir :");
-    make<TEdit>(f, people, "Joueur2", 8, 28, 170, 22);
-    make<TEdit>(f, people, "Joueur3", 190, 28, 170, 22);
-    bind(make<TListBox>(f, people, "ListBox10", 8, 56, 120, 214), ListBox10Click);
-    make<TListBox>(f, people, "ListBox12", 130, 56, 48, 214);
-    bind(make<TListBox>(f, people, "ListBox11", 190, 56, 120, 214), ListBox11Click);
-    make<TListBox>(f, people, "ListBox13", 312, 56, 48, 214);
+    makeControl<TLabel>(f, people, "Label16", 8, 8, 170, 18, "Joueur blanc :");
+    makeControl<TLabel>(f, people, "Label17", 190, 8, 170, 18, "Joueur noir :");
+    makeControl<TEdit>(f, people, "Joueur2", 8, 28, 170, 22);
+    makeControl<TEdit>(f, people, "Joueur3", 190, 28, 170, 22);
+    bind(makeControl<TListBox>(f, people, "ListBox10", 8, 56, 120, 214), ListBox10Click);
+    makeControl<TListBox>(f, people, "ListBox12", 130, 56, 48, 214);
+    bind(makeControl<TListBox>(f, people, "ListBox11", 190, 56, 120, 214), ListBox11Click);
+    makeControl<TListBox>(f, people, "ListBox13", 312, 56, 48, 214);
     buttons(people, "BitBtn17", BitBtn17Click, "BitBtn19", BitBtn19Click);
 
     // The match page shows first until the user picks another.
     dialog->setActivePage(match);
 
     TControl* newPlayer = f->control("Nouveau_joueur");
-    make<TLabel>(f, newPlayer, "Label19", 16, 20, 150, 18, "Nom du joueur :");
-    make<TEdit>(f, newPlayer, "Joueur", 170, 16, 210, 22);
-    auto* capital = make<TGroupBox>(f, newPlayer, "RadioGroup3", 16, 56, 369, 110, "Capital points");
-    make<TRadioButton>(f, capital, "K1600", 12, 22, 350, 22,
+    makeControl<TLabel>(f, newPlayer, "Label19", 16, 20, 150, 18, "Nom du joueur :");
+    makeControl<TEdit>(f, newPlayer, "Joueur", 170, 16, 210, 22);
+    auto* capital = makeControl<TGroupBox>(f, newPlayer, "RadioGroup3", 16, 56, 369, 110, "Capital points");
+    makeControl<TRadioButton>(f, capital, "K1600", 12, 22, 350, 22,
                        QString::fromUtf8("1600 (l'ordinateur vous laisse le double de son temps)"));
-    make<TRadioButton>(f, capital, "K1700", 12, 50, 350, 22,
+    makeControl<TRadioButton>(f, capital, "K1700", 12, 50, 350, 22,
                        QString::fromUtf8("1700 (l'ordinateur vous laisse voir sa réflexion)"));
-    make<TRadioButton>(f, capital, "K1800", 12, 78, 350, 22,
+    makeControl<TRadioButton>(f, capital, "K1800", 12, 78, 350, 22,
                        QString::fromUtf8("1800 (l'ordinateur ne fait pas de cadeau)"))
         ->setChecked(true);
-    bind(make<TBitBtn>(f, newPlayer, "BitBtn22", 90, 340, 90, 25, "OK"), BitBtn7Click);
-    bind(make<TBitBtn>(f, newPlayer, "BitBtn23", 220, 340, 90, 25, "Annuler"), OClick);
+    bind(makeControl<TBitBtn>(f, newPlayer, "BitBtn22", 90, 340, 90, 25, "OK"), BitBtn7Click);
+    bind(makeControl<TBitBtn>(f, newPlayer, "BitBtn23", 220, 340, 90, 25, "Annuler"), OClick);
 
     TControl* erase = f->control("Efface_j");
-    make<TLabel>(f, erase, "Label18", 16, 20, 150, 18, QString::fromUtf8("Joueur à effacer :"));
-    make<TEdit>(f, erase, "joueur_efface", 170, 16, 210, 22);
-    bind(make<TListBox>(f, erase, "ListBox15", 16, 50, 364, 276), ListBox7Click);
-    bind(make<TBitBtn>(f, erase, "BitBtn20", 90, 340, 90, 25, "OK"), BitBtn20Click);
-    bind(make<TBitBtn>(f, erase, "BitBtn21", 220, 340, 90, 25, "Annuler"), BitBtn12Click);
+    makeControl<TLabel>(f, erase, "Label18", 16, 20, 150, 18, QString::fromUtf8("Joueur à effacer :"));
+    makeControl<TEdit>(f, erase, "joueur_efface", 170, 16, 210, 22);
+    bind(makeControl<TListBox>(f, erase, "ListBox15", 16, 50, 364, 276), ListBox7Click);
+    bind(makeControl<TBitBtn>(f, erase, "BitBtn20", 90, 340, 90, 25, "OK"), BitBtn20Click);
+    bind(makeControl<TBitBtn>(f, erase, "BitBtn21", 220, 340, 90, 25, "Annuler"), BitBtn12Click);
 
     bind(f->find<TBitBtn>("OKjoueur"), OKjoueurClick);
     bind(f->find<TBitBtn>("Cancel_joueurs"), Cancel_joueursClick);

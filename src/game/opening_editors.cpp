@@ -16,14 +16,6 @@
 #include "game/record.h"
 
 namespace {
-template <class T>
-T* make(TForm* form, TControl* parent, std::string name, int l, int t, int w, int h, const QString& caption = {}) {
-    auto* c = form->adopt(std::make_unique<T>(form, std::move(name), parent));
-    c->setBounds(l, t, w, h);
-    if (!caption.isNull()) c->setCaption(caption);
-    return c;
-}
-
 TEdit* lineEdit(TForm* editor) { return editor->find<TEdit>("Nouvelle_Ouverture"); }
 
 // Two captures may share their squares and take different pieces, so every reading of a move
@@ -94,19 +86,19 @@ void openEditor(TForm1* form, Side colour) {
 TListBox* buildOpeningEditor(TForm* editor, Side colour) {
     editor->setCaption(colour == White ? "White" : "Black");
     editor->setClientSize(640, 480);
-    auto* box = make<TGroupBox>(editor, editor, "Fiche_Ouvertures", 8, 8, 624, 464,
+    auto* box = makeControl<TGroupBox>(editor, editor, "Fiche_Ouvertures", 8, 8, 624, 464,
                                 colour == White ? "Ouvertures (Blancs)" : "Ouvertures (Noirs)");
-    make<TEdit>(editor, box, "Nouvelle_Ouverture", 12, 20, 600, 22)->setText("Nouvelle_Ouverture");
-    auto* list = make<TListBox>(editor, box, "Liste_Ouvertures", 12, 48, 600, 370);
+    makeControl<TEdit>(editor, box, "Nouvelle_Ouverture", 12, 20, 600, 22)->setText("Nouvelle_Ouverture");
+    auto* list = makeControl<TListBox>(editor, box, "Liste_Ouvertures", 12, 48, 600, 370);
     list->OnClick = [editor](TObject* s) { Liste_OuverturesClick(editor, s); };
-    auto* add = make<TButton>(editor, box, "Valide_Ouverture", 12, 428, 100, 25, "Ajouter");
+    auto* add = makeControl<TButton>(editor, box, "Valide_Ouverture", 12, 428, 100, 25, "Ajouter");
     add->setHint(QString::fromUtf8("Ajouter l'ouverture ci-dessus dans la liste ci-dessous"));
     add->OnClick = [editor](TObject* s) { Valide_OuvertureClick(editor, s); };
-    auto* erase = make<TButton>(editor, box, "Effacer", 120, 428, 100, 25, "Effacer");
+    auto* erase = makeControl<TButton>(editor, box, "Effacer", 120, 428, 100, 25, "Effacer");
     erase->setHint(QString::fromUtf8("Effacer l'ouverture ci-dessus (et la même dessous)"));
     erase->OnClick = [editor](TObject* s) { EffacerClick(editor, s); };
-    auto* save = make<TBitBtn>(editor, box, "BitBtn1", 386, 428, 90, 25, "Enregistrer");
-    auto* cancel = make<TBitBtn>(editor, box, "BitBtn2", 484, 428, 90, 25, "Annuler");
+    auto* save = makeControl<TBitBtn>(editor, box, "BitBtn1", 386, 428, 90, 25, "Enregistrer");
+    auto* cancel = makeControl<TBitBtn>(editor, box, "BitBtn2", 484, 428, 90, 25, "Annuler");
     if (colour == White) {
         save->OnClick = [](TObject* s) { BitBtn1Click(Form2, s); };
         cancel->OnClick = [](TObject* s) { BitBtn2Click(Form2, s); };
@@ -114,7 +106,7 @@ TListBox* buildOpeningEditor(TForm* editor, Side colour) {
         save->OnClick = [](TObject* s) { BitBtn1Click(Form3, s); };
         cancel->OnClick = [](TObject* s) { BitBtn2Click(Form3, s); };
     }
-    make<TBitBtn>(editor, box, "BitBtn3", 228, 428, 150, 25, "Construire et enregistrer")->Hide();
+    makeControl<TBitBtn>(editor, box, "BitBtn3", 228, 428, 150, 25, "Construire et enregistrer")->Hide();
     return list;
 }
 

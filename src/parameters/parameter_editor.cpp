@@ -65,13 +65,6 @@ std::vector<ParameterFieldBinding> makeBindings() {
     return b;
 }
 
-template <class T>
-T* make(TForm* form, TControl* parent, std::string name, int l, int t, int w, int h) {
-    auto* c = form->adopt(std::make_unique<T>(form, std::move(name), parent));
-    c->setBounds(l, t, w, h);
-    return c;
-}
-
 struct LabelRow {
     const char* name;
     const char* caption;
@@ -159,12 +152,12 @@ void buildParameterEditor(TForm7* form) {
     form->window()->move(237, 250);
     form->setClientSize(790, 529);
 
-    auto* root = make<TPanel>(form, form, "parametre0", 0, 0, 790, 529);
+    auto* root = makeControl<TPanel>(form, form, "parametre0", 0, 0, 790, 529);
     root->setFont("MS Sans Serif", 8);
-    for (int t = 0; t < manTableCount; ++t) make<TPanel>(form, root, tablePanels[t], tablePanelLeft[t], tablePanelTop[t], 177, 177);
+    for (int t = 0; t < manTableCount; ++t) makeControl<TPanel>(form, root, tablePanels[t], tablePanelLeft[t], tablePanelTop[t], 177, 177);
 
     for (const ParameterFieldBinding& b : parameterFieldBindings()) {
-        auto* e = make<TEdit>(form, form->find<TPanel>(b.panel), b.name, b.left, b.top, b.width, b.height);
+        auto* e = makeControl<TEdit>(form, form->find<TPanel>(b.panel), b.name, b.left, b.top, b.width, b.height);
         if (!b.isSigned) e->setFont("MS Serif", 6);
         // The fields are tiny: no margins and a narrowed font, so that "255" and "-128" fit.
         auto* line = static_cast<QLineEdit*>(e->widget());
@@ -222,11 +215,11 @@ void buildParameterEditor(TForm7* form) {
     for (const LabelRow& r : labels) fitBeforeNextControl(form, form->find<TLabel>(r.name));
 
     // Wide enough for the glyph beside "Annuler".
-    auto* cancel = make<TBitBtn>(form, root, "parametrecancel", 640, 480, 72, 41);
+    auto* cancel = makeControl<TBitBtn>(form, root, "parametrecancel", 640, 480, 72, 41);
     cancel->setCaption("Annuler");
     cancel->setGlyph(buttonGlyph(false));
     cancel->OnClick = [](TObject* sender) { parametrecancelClick(Form1, sender); };
-    auto* ok = make<TBitBtn>(form, root, "parametreOK", 712, 480, 65, 41);
+    auto* ok = makeControl<TBitBtn>(form, root, "parametreOK", 712, 480, 65, 41);
     ok->setCaption("OK");
     ok->setGlyph(buttonGlyph(true));
     ok->OnClick = [](TObject* sender) { parametreOKClick(Form1, sender); };

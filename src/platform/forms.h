@@ -45,3 +45,14 @@ private:
     friend class FormSurface;
     void growCanvas(int width, int height);
 };
+
+// The windows' builder: a named control owned by `form`, inside `parent` (the form itself when
+// nullptr), placed at its bounds, with its caption when one is given.
+template <class T>
+T* makeControl(TForm* form, TControl* parent, std::string name, int left, int top, int width, int height,
+               const QString& caption = {}) {
+    auto* c = form->adopt(std::make_unique<T>(form, std::move(name), parent ? parent : form));
+    c->setBounds(left, top, width, height);
+    if (!caption.isNull()) c->setCaption(caption);
+    return c;
+}
