@@ -66,6 +66,15 @@ inline Lane loadLane(const ShotWindowRows* set, int lane) {
     return *reinterpret_cast<const Lane*>(set->words + 2 * lane);
 }
 
+inline bool laneHoldsRows(Lane v) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_cmpeq_epi32(reinterpret_cast<__m128i>(v), _mm_setzero_si128());
+    return _mm_movemask_epi8(zero) != 0xffff;
+#else
+    return (v[0] | v[1]) != 0;
+#endif
+}
+
 bool rowHolds(const ShotTable& t, int r, const ShotBoard& b) {
     const ShotRow& row = t.rows[r];
     if (!shotTermHolds(t.families[row.family].common, b)) return false;
@@ -93,9 +102,10 @@ inline const ShotWindowRows* windowSet(const ShotWindowRows (&windows)[windowCou
 }
 
 // Index of the first row that holds, -1 when none: the rows every window leaves possible, in
-// table order, each tested whole. The six middle windows (squares 11-40) go first, for every
-// lane: on the boards of a search they leave no row possible more often than not, and that is
-// told by one test of all lanes at once, without reading the outer windows' sets at all.
+// table order, each tested whole. Lane by lane, the six middle windows (squares 11-40) go first:
+// on the boards of a search they leave a lane empty 19 times in 20, and the outer windows' sets
+// are read only for a lane they leave possible. One test a lane, mostly not taken, is what the
+// branch predictor follows best (a single test for all lanes at once is taken too often).
 int firstMatchingRow(Side toMove, const ShotBoard& b) {
     const ShotWindowRows(&windows)[windowCount][windowContents] =
         toMove == White ? shotdata::whiteWindows : shotdata::blackWindows;
@@ -103,29 +113,21 @@ int firstMatchingRow(Side toMove, const ShotBoard& b) {
     const ShotWindowRows* const middle[6] = {windowSet<2>(windows, even), windowSet<3>(windows, odd),
                                              windowSet<4>(windows, even), windowSet<5>(windows, odd),
                                              windowSet<6>(windows, even), windowSet<7>(windows, odd)};
-    Lane possible[lanes], any = {0, 0};
 #pragma GCC unroll 16
     for (int l = 0; l < lanes; ++l) {
         Lane v = loadLane(middle[0], l);
 #pragma GCC unroll 16
         for (int g = 1; g < 6; ++g) v &= loadLane(middle[g], l);
-        possible[l] = v;
-        any |= v;
-    }
-    if (__builtin_expect((any[0] | any[1]) == 0, 1)) return -1;
-    const ShotWindowRows* const outer[4] = {windowSet<0>(windows, even), windowSet<1>(windows, odd),
-                                            windowSet<8>(windows, even), windowSet<9>(windows, odd)};
-    const ShotTable& t = toMove == White ? whiteTable : blackTable;
-    for (int l = 0; l < lanes; ++l) {
-        Lane v = possible[l];
-        if ((v[0] | v[1]) == 0) continue;
-#pragma GCC unroll 16
-        for (int g = 0; g < 4; ++g) v &= loadLane(outer[g], l);
-        for (int half = 0; half < 2; ++half)
-            for (std::uint64_t m = v[half]; m; m &= m - 1) {
-                const int r = l * 128 + half * 64 + __builtin_ctzll(m);
-                if (rowHolds(t, r, b)) return r;
-            }
+        if (__builtin_expect(laneHoldsRows(v), 0)) {
+            v &= loadLane(windowSet<0>(windows, even), l) & loadLane(windowSet<1>(windows, odd), l) &
+                 loadLane(windowSet<8>(windows, even), l) & loadLane(windowSet<9>(windows, odd), l);
+            const ShotTable& t = toMove == White ? whiteTable : blackTable;
+            for (int half = 0; half < 2; ++half)
+                for (std::uint64_t m = v[half]; m; m &= m - 1) {
+                    const int r = l * 128 + half * 64 + __builtin_ctzll(m);
+                    if (rowHolds(t, r, b)) return r;
+                }
+        }
     }
     return -1;
 }
