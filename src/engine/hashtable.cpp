@@ -36,9 +36,11 @@ void setEntryCount(std::uint64_t entries) {
     hashSlotMultiplier = entries == 0 ? 0 : ~std::uint64_t(0) / entries + 1;
 }
 
+// The tests below are combined with & and | rather than && and ||: each part is a plain read, and
+// one branch on the whole is cheaper than a chain of branches the predictor keeps missing.
 inline bool isDecided(int type) { return type >= 100; }
-inline bool isExact(int type) { return type == 1 || type == 2 || type == 51 || type == 52; }
-inline bool isBound(int type) { return type != 0 && type < 100 && !isExact(type); }
+inline bool isExact(int type) { return (type == 1) | (type == 2) | (type == 51) | (type == 52); }
+inline bool isBound(int type) { return (type != 0) & (type < 100) & !isExact(type); }
 
 }  // namespace
 
@@ -133,11 +135,11 @@ void storeHashEntry(std::int16_t score, int ply, int type, int from, int to) {
     const int depthStamp = moveNumber + searchDepth;
     const int plyStamp = ply + moveNumber;
     const int oldType = e.type, oldDepth = e.depthStamp;
-    const bool replace = oldType == 0 || (isDecided(type) && !isDecided(oldType)) ||
-                         (type == oldType && plyStamp < e.plyStamp) ||
-                         (!isDecided(oldType) && depthStamp > oldDepth) ||
-                         (isBound(oldType) && (depthStamp == oldDepth || (depthStamp == oldDepth - 1 && isExact(type)))) ||
-                         depthStamp < oldDepth - 16 || depthStamp > oldDepth + 16;
+    const bool replace = (oldType == 0) | (isDecided(type) & !isDecided(oldType)) |
+                         ((type == oldType) & (plyStamp < e.plyStamp)) |
+                         (!isDecided(oldType) & (depthStamp > oldDepth)) |
+                         (isBound(oldType) & ((depthStamp == oldDepth) | ((depthStamp == oldDepth - 1) & isExact(type)))) |
+                         (depthStamp < oldDepth - 16) | (depthStamp > oldDepth + 16);
     if (!replace || depthStamp >= 255) return;
     if (pieceCount[1] + pieceCount[2] + pieceCount[3] + pieceCount[4] <= 3) return;
     e.lock = hashKeys[1];
@@ -152,11 +154,10 @@ void storeHashEntry(std::int16_t score, int ply, int type, int from, int to) {
 const HashEntry* probeHashEntry(int ply) {
     if (hashEntryCount == 0) return nullptr;
     const HashEntry& e = slotOfPosition();
-    if (e.type == 0 || e.lock != hashKeys[1]) return nullptr;
     const int depthStamp = moveNumber + searchDepth;
     const int plyStamp = ply + moveNumber;
-    if (e.depthStamp < depthStamp) return nullptr;
-    if (e.plyStamp == plyStamp) return &e;
-    if ((plyStamp - e.plyStamp) % 2 == 0 && isDecided(e.type)) return &e;
-    return nullptr;
+    // This position, searched deep enough, at this ply or decided at a ply of the same parity.
+    const bool held = (e.type != 0) & (e.lock == hashKeys[1]) & (e.depthStamp >= depthStamp);
+    const bool usable = (e.plyStamp == plyStamp) | ((((plyStamp - e.plyStamp) & 1) == 0) & isDecided(e.type));
+    return held & usable ? &e : nullptr;
 }

@@ -44,24 +44,35 @@ constexpr ContentTable makeContents() {
 }
 constexpr ContentTable contents = makeContents();
 
-// A window's content number from its five white bits and, above them, its five black bits: one
-// load a window.
+// Where a window's content's set starts in the window's table (the content number times the
+// size of a set), from its five white bits and, above them, its five black bits: one load a window.
 struct ContentByKey {
     std::uint16_t v[1024];
 };
+static_assert((windowContents - 1) * sizeof(ShotWindowRows) <= 0xffff);
 constexpr ContentByKey makeContentByKey() {
     ContentByKey t{};
-    for (int x = 0; x < 1024; ++x) t.v[x] = std::uint16_t(contents.white[x & 31] + contents.black[x >> 5]);
+    for (int x = 0; x < 1024; ++x)
+        t.v[x] = std::uint16_t((contents.white[x & 31] + contents.black[x >> 5]) * sizeof(ShotWindowRows));
     return t;
 }
 constexpr ContentByKey contentByKey = makeContentByKey();
 
 using Lane = std::uint64_t __attribute__((vector_size(16)));
 
+// Sets start on 16 bytes (their tables are aligned and a set is whole lanes), so a lane is one
+// aligned load that the AND can take straight from memory.
 inline Lane loadLane(const ShotWindowRows* set, int lane) {
-    Lane v;
-    __builtin_memcpy(&v, set->words + 2 * lane, sizeof v);
-    return v;
+    return *reinterpret_cast<const Lane*>(set->words + 2 * lane);
+}
+
+inline bool laneHoldsRows(Lane v) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_cmpeq_epi32(reinterpret_cast<__m128i>(v), _mm_setzero_si128());
+    return _mm_movemask_epi8(zero) != 0xffff;
+#else
+    return (v[0] | v[1]) != 0;
+#endif
 }
 
 bool rowHolds(const ShotTable& t, int r, const ShotBoard& b) {
@@ -72,39 +83,53 @@ bool rowHolds(const ShotTable& t, int r, const ShotBoard& b) {
     return false;
 }
 
-// The rows that every window leaves possible, lane by lane in table order; the first of them
-// whose condition holds is the answer. A row with one alternative is possible only when it holds,
-// so the check costs only on the rare board that has a shot.
-template <int Lane0>
-int scanLanes(const ShotTable& t, const ShotWindowRows* const (&sets)[windowCount], const ShotBoard& b) {
-    Lane v = loadLane(sets[0], Lane0);
-#pragma GCC unroll 16
-    for (int g = 1; g < windowCount; ++g) v &= loadLane(sets[g], Lane0);
-    if (__builtin_expect((v[0] | v[1]) != 0, 0))
-        for (int half = 0; half < 2; ++half)
-            for (std::uint64_t m = v[half]; m; m &= m - 1) {
-                const int r = Lane0 * 128 + half * 64 + __builtin_ctzll(m);
-                if (rowHolds(t, r, b)) return r;
-            }
-    if constexpr (Lane0 + 1 < lanes) return scanLanes<Lane0 + 1>(t, sets, b);
-    else return -1;
+// The board's two colours folded into one word for every other window: window g's white bits
+// stay on squares 5g+1..5g+5 and its black bits move up onto the next window's squares, so a
+// window's key is one shift and mask. `Odd` picks the windows 1, 3, ... 9, else 0, 2, ... 8.
+template <bool Odd>
+inline std::uint64_t foldedWindows(const ShotBoard& b) {
+    constexpr std::uint64_t windowSquares = std::uint64_t(31) << (Odd ? 6 : 1);
+    constexpr std::uint64_t squares = windowSquares | windowSquares << 10 | windowSquares << 20 |
+                                      windowSquares << 30 | windowSquares << 40;
+    return (b.white & squares) | (b.black & squares) << 5;
 }
 
-// Index of the first row that holds, -1 when none.
+// Where window G's set for the board starts, from the folded word of its parity.
+template <int G>
+inline const ShotWindowRows* windowSet(const ShotWindowRows (&windows)[windowCount][windowContents], std::uint64_t folded) {
+    const std::uint16_t offset = contentByKey.v[folded >> (5 * G + 1) & 1023];
+    return reinterpret_cast<const ShotWindowRows*>(reinterpret_cast<const char*>(windows[G]) + offset);
+}
+
+// Index of the first row that holds, -1 when none: the rows every window leaves possible, in
+// table order, each tested whole. Lane by lane, the six middle windows (squares 11-40) go first:
+// on the boards of a search they leave a lane empty 19 times in 20, and the outer windows' sets
+// are read only for a lane they leave possible. One test a lane, mostly not taken, is what the
+// branch predictor follows best (a single test for all lanes at once is taken too often).
 int firstMatchingRow(Side toMove, const ShotBoard& b) {
-    const ShotTable& t = toMove == White ? whiteTable : blackTable;
     const ShotWindowRows(&windows)[windowCount][windowContents] =
         toMove == White ? shotdata::whiteWindows : shotdata::blackWindows;
-    const ShotWindowRows* sets[windowCount];
-    // Window g holds squares 5g+1..5g+5; its black bits are brought to bits 5..9 of the key.
-    const std::uint64_t blackUp = b.black << 4;
+    const std::uint64_t even = foldedWindows<false>(b), odd = foldedWindows<true>(b);
+    const ShotWindowRows* const middle[6] = {windowSet<2>(windows, even), windowSet<3>(windows, odd),
+                                             windowSet<4>(windows, even), windowSet<5>(windows, odd),
+                                             windowSet<6>(windows, even), windowSet<7>(windows, odd)};
 #pragma GCC unroll 16
-    for (int g = 0; g < windowCount; ++g) {
-        const int shift = 5 * g + 1;
-        const std::uint64_t black = g == 0 ? blackUp : b.black >> (shift - 5);
-        sets[g] = &windows[g][contentByKey.v[(b.white >> shift & 31) | (black & (31 << 5))]];
+    for (int l = 0; l < lanes; ++l) {
+        Lane v = loadLane(middle[0], l);
+#pragma GCC unroll 16
+        for (int g = 1; g < 6; ++g) v &= loadLane(middle[g], l);
+        if (__builtin_expect(laneHoldsRows(v), 0)) {
+            v &= loadLane(windowSet<0>(windows, even), l) & loadLane(windowSet<1>(windows, odd), l) &
+                 loadLane(windowSet<8>(windows, even), l) & loadLane(windowSet<9>(windows, odd), l);
+            const ShotTable& t = toMove == White ? whiteTable : blackTable;
+            for (int half = 0; half < 2; ++half)
+                for (std::uint64_t m = v[half]; m; m &= m - 1) {
+                    const int r = l * 128 + half * 64 + __builtin_ctzll(m);
+                    if (rowHolds(t, r, b)) return r;
+                }
+        }
     }
-    return scanLanes<0>(t, sets, b);
+    return -1;
 }
 
 // The board's square sets straight from its bytes: white pieces are codes 1 and 2, black 3 and 4.

@@ -25,12 +25,12 @@ struct ShotBoard {
 };
 ShotBoard shotBoardOf(const std::uint8_t (&squares)[51]);
 
+// Every test at once: the squares where one fails, ORed, with a single branch at the end.
 constexpr bool shotTermHolds(const ShotTerm& t, const ShotBoard& b) {
     constexpr std::uint64_t allSquares = ((std::uint64_t(1) << 51) - 1) & ~std::uint64_t(1);
     const std::uint64_t empty = allSquares & ~(b.white | b.black);
-    return (b.white & t.white) == t.white && (b.black & t.black) == t.black &&
-           (empty & t.empty) == t.empty && (~empty & t.occupied) == t.occupied &&
-           (b.white & t.notWhite) == 0 && (b.black & t.notBlack) == 0;
+    return ((t.white & ~b.white) | (t.black & ~b.black) | (t.empty & ~empty) | (t.occupied & empty) |
+            (t.notWhite & b.white) | (t.notBlack & b.black)) == 0;
 }
 
 // A row: any one of its alternatives, each the family's common tests and its own.
