@@ -91,7 +91,7 @@ inline void keepEngineState(StateKeeper& k) {
     }
     k.keep(engineFolder);
     k.keep(evalview::boardSets);
-    k.keep(evalview::blackKings);
+    k.keep(evalview::patternSets);
     k.keep(kingValue);
     k.keep(learnTable);
     k.keep(learnKeyTable);

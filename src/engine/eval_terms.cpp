@@ -13,7 +13,7 @@ bool whiteIsToMove(Side side) { return (currentPly & 1) ? side == White : side =
 namespace evalview {
 
 Sets boardSets[2];
-SquareSet blackKings;
+PatternSets patternSets;
 
 namespace {
 // From the kept sets' layout (ten squares to every eleven bits) to bit s for square s: the five
@@ -36,11 +36,12 @@ void loadBoardSets() {
     // The sets makeMove keeps beside the board: white men, white kings, black men, black kings.
     const SquareSet empty = allSquareBits & ~(pieceSets[0] | pieceSets[1] | pieceSets[2] | pieceSets[3]);
     const Lanes men = fromKeptLayout(Lanes{pieceSets[WhiteMan - 1], pieceSets[BlackMan - 1]});
-    const Lanes other = fromKeptLayout(Lanes{empty, pieceSets[BlackKing - 1]});
-    const SquareSet wm = men[0], bm = men[1], em = other[0];
+    const SquareSet wm = men[0], bm = men[1], em = fromKeptLayout(empty);
     boardSets[0] = Sets{wm, bm, em};
     boardSets[1] = Sets{mirrored(bm), mirrored(wm), mirrored(em)};
-    blackKings = other[1];
+    const SquareSet occupied = pieceSets[0] | pieceSets[1] | pieceSets[2] | pieceSets[3];
+    patternSets = PatternSets{~pieceSets[WhiteMan - 1], ~pieceSets[BlackMan - 1], occupied,
+                              pieceSets[BlackMan - 1] | pieceSets[BlackKing - 1]};
 }
 
 }  // namespace evalview
@@ -189,7 +190,7 @@ SOLVAGEN_INLINE int manTwoRowsBack(bool otm, evalview::SquareSet blackPieces) {
     using V = View<M>;
     if (!V::W(S)) return 0;
     const bool ptm = !otm;
-    auto bp = [blackPieces](int s) { return ((blackPieces >> s) & 1) != 0; };
+    auto bp = [blackPieces](int s) { return V::in(blackPieces, s); };
     if (V::anyO(S - 5, S - 4, S - 10) || (ptm && (bp(S + 5) || bp(S + 6)))) {
         if (V::e(S - 5) && V::o(S - 4) && V::o(S + 5) && V::o(S + 9)) {
             if (V::anyO(S - 11, S - 10, S - 1)) return -25;
@@ -213,9 +214,8 @@ template <bool M>
 int runningMen(bool ownToMove) {
     using V = View<M>;
     const bool otm = ownToMove, ptm = !ownToMove;
-    // "A black piece" is a man or a king in White's half; in Black's half only a white man counts.
-    const evalview::SquareSet blackPieces = M ? V::sets().opp : V::sets().opp | evalview::blackKings;
-    auto bp = [blackPieces](int s) { return ((blackPieces >> s) & 1) != 0; };
+    const evalview::SquareSet blackPieces = V::blackPieces();
+    auto bp = [blackPieces](int s) { return V::in(blackPieces, s); };
     const bool noOppKing = !V::oppHasKing();
     int e = 0;
 
@@ -321,12 +321,12 @@ template <bool M>
 int breakthroughHalf(bool ownToMove) {
     using V = View<M>;
     const bool otm = ownToMove;
-    // "A black piece" is a man or a king in White's half; in Black's half only a white man counts.
-    const evalview::SquareSet blackPieces = M ? V::sets().opp : V::sets().opp | evalview::blackKings;
-    auto bp = [blackPieces](int s) { return ((blackPieces >> s) & 1) != 0; };
+    const evalview::SquareSet blackPieces = V::blackPieces();
+    auto bp = [blackPieces](int s) { return V::in(blackPieces, s); };
     // Every rule up to the man on 25 asks for a man of its own; most boards have none there.
-    constexpr evalview::SquareSet subjects = evalview::range(6, 17) | evalview::setOf(19, 20, 24, 25);
-    int e = (V::sets().own & subjects) ? runningMen<M>(ownToMove) : 0;
+    constexpr evalview::SquareSet subjects =
+        V::maskOf(6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 20, 24, 25);
+    int e = (~V::notOwn() & subjects) ? runningMen<M>(ownToMove) : 0;
 
     // The right-hand corner road 20-15-10-4/5.
     if (V::allE(4, 5, 10, 15)) {

@@ -4,9 +4,9 @@
 // Black's half. The board is symmetric under that turn: the neighbour tables serve both views.
 //
 // The terms test square sets (bit s for square s) rather than the board bytes: loadBoardSets
-// builds them once per evaluation for both views, so a pattern of any size is one mask test and
-// the mirrored view costs nothing per test. They come from the sets kept beside the board
-// (pieceSets), not from the board bytes.
+// builds them once per evaluation from the sets kept beside the board (pieceSets), not from the
+// board bytes. The pattern terms test the kept sets themselves through View, whose masks for the
+// mirrored view are mirrored when compiled, so a pattern of any size is one mask test in either view.
 #include <cstdint>
 
 #include "engine/board.h"
@@ -130,52 +130,66 @@ constexpr bool shiftsMatchTheNeighbourTable() {
 static_assert(shiftsMatchTheNeighbourTable());
 static_assert(mirrored(bit(1)) == bit(50) && mirrored(bit(24)) == bit(27) && mirrored(allSquares) == allSquares);
 
-// One colour's view: its men, the other colour's men, the empty squares, all in the view's
-// numbering. Off the board (square 0) is in none of them, so it reads as occupied.
+// One colour's view for the man structure: its men, the other colour's men, the empty squares,
+// all in the view's numbering. Off the board (square 0) is in none of them, so it reads as occupied.
 struct Sets {
     SquareSet own, opp, empty;
 };
 // [0] White's view (the board as it is), [1] Black's (mirrored); set by loadBoardSets.
 extern Sets boardSets[2];
-// The black kings, as the board is (only White's half of the breakthrough term asks for them).
-extern SquareSet blackKings;
-// Fills boardSets from pieceSets, which must be in step with board (makeMove and countPieces keep
-// them so; code that writes board directly calls syncPieceSets first).
+
+// What the pattern terms test, on the kept sets' layout (squareBits) and as the board is: the
+// squares without a white man, without a black man, the occupied squares, and the black men and
+// kings. Held as complements so that "all of these squares" is one test against zero; the mirrored
+// view reads the same words through masks mirrored when compiled, so it costs nothing.
+struct PatternSets {
+    SquareSet notWhiteMen, notBlackMen, occupied, blackPieces;
+};
+extern PatternSets patternSets;
+// Fills boardSets and patternSets from pieceSets, which must be in step with board (makeMove and
+// countPieces keep them so; code that writes board directly calls syncPieceSets first).
 void loadBoardSets();
 
 template <bool Mirrored>
 struct View {
-    static const Sets& sets() { return boardSets[Mirrored]; }
+    // The bit of view square s on the board as it is.
+    static constexpr SquareSet at(int s) { return squareBits.v[Mirrored ? 51 - s : s]; }
+    template <typename... S>
+    static constexpr SquareSet maskOf(S... s) {
+        return (at(s) | ...);
+    }
+    static SquareSet notOwn() { return Mirrored ? patternSets.notBlackMen : patternSets.notWhiteMen; }
+    static SquareSet notOpp() { return Mirrored ? patternSets.notWhiteMen : patternSets.notBlackMen; }
 
     // W: a man of the colour the pattern favours; B: a man of the other colour.
-    static bool W(int s) { return (sets().own >> s) & 1; }
-    static bool B(int s) { return (sets().opp >> s) & 1; }
-    static bool e(int s) { return (sets().empty >> s) & 1; }
+    static bool W(int s) { return (notOwn() & at(s)) == 0; }
+    static bool B(int s) { return (notOpp() & at(s)) == 0; }
+    static bool e(int s) { return (patternSets.occupied & at(s)) == 0; }
     static bool o(int s) { return !e(s); }
 
     template <typename... S>
     static bool allW(S... s) {
-        const SquareSet m = setOf(s...);
-        return (sets().own & m) == m;
+        return (notOwn() & maskOf(s...)) == 0;
     }
     template <typename... S>
     static bool allB(S... s) {
-        const SquareSet m = setOf(s...);
-        return (sets().opp & m) == m;
+        return (notOpp() & maskOf(s...)) == 0;
     }
     template <typename... S>
     static bool allE(S... s) {
-        const SquareSet m = setOf(s...);
-        return (sets().empty & m) == m;
+        return (patternSets.occupied & maskOf(s...)) == 0;
     }
     template <typename... S>
     static bool anyO(S... s) {
-        const SquareSet m = setOf(s...);
-        return (sets().empty & m) != m;
+        return (patternSets.occupied & maskOf(s...)) != 0;
     }
+    // Whether view square s holds a piece of `pieces` (a set as the board is).
+    static bool in(SquareSet pieces, int s) { return (pieces & at(s)) != 0; }
+    // "A black piece": a man or a king in White's view; in Black's view only a white man counts.
+    static SquareSet blackPieces() { return Mirrored ? ~patternSets.notWhiteMen : patternSets.blackPieces; }
 
     // Men counted on the board itself; kings by pieceCount, as the terms were specified.
-    static int ownMenOnBoard() { return count(sets().own); }
+    static int ownMenOnBoard() { return count(~notOwn() & allSquareBits); }
     static bool oppHasKing() { return pieceCount[Mirrored ? WhiteKing : BlackKing] != 0; }
 };
 
