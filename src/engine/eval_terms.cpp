@@ -12,33 +12,10 @@ bool whiteIsToMove(Side side) { return (currentPly & 1) ? side == White : side =
 
 namespace evalview {
 
-Sets boardSets[2];
 PatternSets patternSets;
-
-namespace {
-// From the kept sets' layout (ten squares to every eleven bits) to bit s for square s: the five
-// groups of ten squares each move by their own distance. T is a set or two of them in lanes.
-template <typename T>
-constexpr T fromKeptLayout(T x) {
-    constexpr SquareSet group = 0x3FF;
-    return ((x & group) << 1) | (x & group << 11) | ((x & group << 22) >> 1) | ((x & group << 33) >> 2) |
-           ((x & group << 44) >> 3);
-}
-constexpr bool keptLayoutComesBack() {
-    for (int s = 1; s <= squareCount; ++s)
-        if (fromKeptLayout(squareBits.v[s]) != bit(s)) return false;
-    return fromKeptLayout(allSquareBits) == allSquares;
-}
-static_assert(keptLayoutComesBack());
-}  // namespace
 
 void loadBoardSets() {
     // The sets makeMove keeps beside the board: white men, white kings, black men, black kings.
-    const SquareSet empty = allSquareBits & ~(pieceSets[0] | pieceSets[1] | pieceSets[2] | pieceSets[3]);
-    const Lanes men = fromKeptLayout(Lanes{pieceSets[WhiteMan - 1], pieceSets[BlackMan - 1]});
-    const SquareSet wm = men[0], bm = men[1], em = fromKeptLayout(empty);
-    boardSets[0] = Sets{wm, bm, em};
-    boardSets[1] = Sets{mirrored(bm), mirrored(wm), mirrored(em)};
     const SquareSet occupied = pieceSets[0] | pieceSets[1] | pieceSets[2] | pieceSets[3];
     patternSets = PatternSets{~pieceSets[WhiteMan - 1], ~pieceSets[BlackMan - 1], occupied,
                               pieceSets[BlackMan - 1] | pieceSets[BlackKing - 1]};
@@ -106,9 +83,15 @@ SOLVAGEN_INLINE bool any(Lanes x) { return (x[0] | x[1]) != 0; }
 template <typename Count>
 SOLVAGEN_INLINE int manStructureHalves() {
     using namespace evalview;
-    const Lanes own = {boardSets[0].own, boardSets[1].own};
-    const Lanes opp = {boardSets[0].opp, boardSets[1].opp};
-    const Lanes empty = {boardSets[0].empty, boardSets[1].empty};
+    // Lane 1 is Black's view: the board turned, the colours swapped. The kings are turned only
+    // when there are any.
+    const SquareSet wm = pieceSets[WhiteMan - 1], bm = pieceSets[BlackMan - 1];
+    const SquareSet kings = pieceSets[WhiteKing - 1] | pieceSets[BlackKing - 1];
+    const SquareSet wmTurned = mirrored(wm), bmTurned = mirrored(bm);
+    const SquareSet kingsTurned = kings ? mirrored(kings) : 0;
+    const Lanes own = {wm, bmTurned};
+    const Lanes opp = {bm, wmTurned};
+    const Lanes empty = {allSquares & ~(wm | bm | kings), allSquares & ~(wmTurned | bmTurned | kingsTurned)};
     // Every rule is a test on the neighbours of each man, made here for all the men at once on
     // the sets of squares whose neighbour in a direction holds what the rule asks. Every amount
     // counts men of `men`: a view without any adds nothing.

@@ -101,9 +101,12 @@ std::int16_t evaluateWith(Side side, int alpha, int beta, EvaluationTerms* terms
     }
     d = clampTo(d, 110);
 
-    // Without kings the view's sets are the two colours' pieces.
-    const int shot =
-        (wk == 0 && bk == 0) ? detectShots(side, evalview::boardSets[0].own, evalview::boardSets[0].opp) : 0;
+    // Without kings the men are the two colours' pieces.
+    int shot = 0;
+    if (wk == 0 && bk == 0) {
+        const evalview::Lanes men = evalview::toSquareNumbers(evalview::Lanes{pieceSets[WhiteMan - 1], pieceSets[BlackMan - 1]});
+        shot = detectShots(side, men[0], men[1]);
+    }
     if constexpr (Traced) terms->shots = shot;
     if (shot == 0) {
         if (gamePhase < 3) {
