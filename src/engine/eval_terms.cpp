@@ -300,16 +300,30 @@ int runningMen(bool ownToMove) {
     return e;
 }
 
+// Every rule of the right-hand corner below asks for 10 free and 4 or 5 free.
+template <bool M>
+SOLVAGEN_INLINE bool cornerRoadOpen() {
+    using V = View<M>;
+    return V::e(10) && (V::e(4) || V::e(5));
+}
+
+// Every rule up to the man on 25 asks for a man of its own; most boards have none there.
+template <bool M>
+constexpr evalview::SquareSet runnerSquares = View<M>::maskOf(6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 20, 24, 25);
+
+template <bool M>
+SOLVAGEN_INLINE bool mayBreakThrough() {
+    return (~View<M>::notOwn() & runnerSquares<M>) != 0 || cornerRoadOpen<M>();
+}
+
 template <bool M>
 int breakthroughHalf(bool ownToMove) {
     using V = View<M>;
     const bool otm = ownToMove;
     const evalview::SquareSet blackPieces = V::blackPieces();
     auto bp = [blackPieces](int s) { return V::in(blackPieces, s); };
-    // Every rule up to the man on 25 asks for a man of its own; most boards have none there.
-    constexpr evalview::SquareSet subjects =
-        V::maskOf(6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 20, 24, 25);
-    int e = (~V::notOwn() & subjects) ? runningMen<M>(ownToMove) : 0;
+    int e = (~V::notOwn() & runnerSquares<M>) ? runningMen<M>(ownToMove) : 0;
+    if (!cornerRoadOpen<M>()) return e;
 
     // The right-hand corner road 20-15-10-4/5.
     if (V::allE(4, 5, 10, 15)) {
@@ -428,7 +442,8 @@ int manStructurePortable(Side side) {
     return side == Black ? -n : n;
 }
 
-int breakthrough(Side side) {
+namespace {
+__attribute__((noinline)) int breakthroughOfBoth(Side side) {
     const bool wtm = whiteIsToMove(side);
     int e = breakthroughHalf<false>(wtm) - breakthroughHalf<true>(!wtm);
     e = clampTo(2 * e, 120);
@@ -436,11 +451,28 @@ int breakthrough(Side side) {
     if ((e > 0 && wtm) || (e < 0 && !wtm)) e += e / 2;
     return side == Black ? -e : e;
 }
+}  // namespace
 
-int outposts(Side side) {
+int breakthrough(Side side) {
+    if (!mayBreakThrough<false>() && !mayBreakThrough<true>()) return 0;
+    return breakthroughOfBoth(side);
+}
+
+namespace {
+__attribute__((noinline)) int outpostsOfBoth(Side side) {
     const bool wtm = whiteIsToMove(side);
     const int c = clampTo(2 * (outpostHalf<false>(wtm) - outpostHalf<true>(!wtm)), 90);
     return side == Black ? -c : c;
+}
+}  // namespace
+
+int outposts(Side side) {
+    // Either half asks first for its man on the outpost with the square behind it free: most
+    // boards have neither, and then the term is nothing.
+    using W = View<false>;
+    using B = View<true>;
+    if (!(W::W(24) && W::e(30)) && !(B::W(24) && B::e(30))) return 0;
+    return outpostsOfBoth(side);
 }
 
 }  // namespace evalterms
