@@ -87,17 +87,18 @@ SOLVAGEN_INLINE int manStructureHalves() {
     // when there are any.
     const SquareSet wm = pieceSets[WhiteMan - 1], bm = pieceSets[BlackMan - 1];
     const SquareSet kings = pieceSets[WhiteKing - 1] | pieceSets[BlackKing - 1];
-    const SquareSet wmTurned = mirrored(wm), bmTurned = mirrored(bm);
+    using LaneIndex = std::int64_t __attribute__((vector_size(16)));
+    const Lanes men2 = {wm, bm};
+    const Lanes turned = mirroredLanes(men2);
     const SquareSet kingsTurned = kings ? mirrored(kings) : 0;
-    const Lanes own = {wm, bmTurned};
-    const Lanes opp = {bm, wmTurned};
-    const Lanes empty = {allSquares & ~(wm | bm | kings), allSquares & ~(wmTurned | bmTurned | kingsTurned)};
+    const Lanes own = __builtin_shuffle(men2, turned, LaneIndex{0, 3});
+    const Lanes opp = __builtin_shuffle(men2, turned, LaneIndex{1, 2});
+    const Lanes empty = {allSquares & ~(wm | bm | kings), allSquares & ~(turned[0] | turned[1] | kingsTurned)};
     // Every rule is a test on the neighbours of each man, made here for all the men at once on
     // the sets of squares whose neighbour in a direction holds what the rule asks. Every amount
-    // counts men of `men`: a view without any adds nothing.
+    // counts men of `men`. The tests on a set that is almost never empty are not made.
     constexpr SquareSet subjects = interiorSquares & range(11, 49);
     const Lanes men = own & subjects;
-    if (!any(men)) return 0;
     const Lanes eUL = towards<UpLeft>(empty), eUR = towards<UpRight>(empty);
     const Lanes eDL = towards<DownLeft>(empty), eDR = towards<DownRight>(empty);
     // The common amounts, by weight (each side's weights add up to 14).
@@ -106,9 +107,9 @@ SOLVAGEN_INLINE int manStructureHalves() {
 
     // Backing: a man without men behind it can be attacked from the back.
     const Lanes openDL = men & eDL, openDR = men & eDR, openBoth = openDL & eDR;
-    loss.add(openDL, 2);
-    loss.add(openDR, 2);
-    loss.add(openBoth, 4);
+    // 2 for each open side and 4 more for both: 2 for a man open on either side, 6 more on both.
+    loss.add(openDL | openDR, 2);
+    loss.add(openBoth, 6);
     loss.add(openDL & towards<DownLeft>(eDL), 3);
     loss.add(openDR & towards<DownRight>(eDR), 3);
 
@@ -142,13 +143,11 @@ SOLVAGEN_INLINE int manStructureHalves() {
 
     // Open front: both squares ahead free; a black man two rows ahead can come to attack.
     const Lanes front = freeUL & freeUR & range(16, 34);
-    if (any(front)) {
-        const Lanes bUL2 = towards<UpLeft>(bUL), bUR2 = towards<UpRight>(bUR);
-        gain.add(front & ~bUL2, 5);
-        gain.add(front & ~bUR2, 5);
-        const Lanes attacked = front & (bUL2 | bUR2) & twoRowsBehind(opp) & eDL & eDR;
-        if (any(attacked)) n -= 5 * Count::of(attacked) + 15 * Count::of(attacked & bUL2 & bUR2);
-    }
+    const Lanes bUL2 = towards<UpLeft>(bUL), bUR2 = towards<UpRight>(bUR);
+    gain.add(front & ~bUL2, 5);
+    gain.add(front & ~bUR2, 5);
+    const Lanes attacked = front & (bUL2 | bUR2) & twoRowsBehind(opp) & eDL & eDR;
+    if (any(attacked)) n -= 5 * Count::of(attacked) + 15 * Count::of(attacked & bUL2 & bUR2);
     return n + gain.total() - loss.total();
 }
 

@@ -73,6 +73,19 @@ constexpr SquareSet mirrored(SquareSet x) {
     return x >> 10;
 }
 
+// Two sets turned at once, lane by lane: the bits reversed within each byte, then the bytes by
+// two 16-bit shuffles and a swap within each 16-bit half.
+template <typename T>
+T mirroredLanes(T x) {
+    using Halves = std::uint16_t __attribute__((vector_size(16)));
+    x = ((x >> 1) & 0x5555555555555555ull) | ((x & 0x5555555555555555ull) << 1);
+    x = ((x >> 2) & 0x3333333333333333ull) | ((x & 0x3333333333333333ull) << 2);
+    x = ((x >> 4) & 0x0f0f0f0f0f0f0f0full) | ((x & 0x0f0f0f0f0f0f0f0full) << 4);
+    Halves h = __builtin_shuffle(reinterpret_cast<Halves>(x), Halves{3, 2, 1, 0, 7, 6, 5, 4});
+    h = (h >> 8) | (h << 8);
+    return reinterpret_cast<T>(h) >> 10;
+}
+
 // The squares whose neighbour in direction D lies in x (a neighbour off the board never does):
 // one shift, and the squares kept (the shift may land on the unused bits).
 // T is a SquareSet, or a vector of them (Lanes) shifted lane by lane.
