@@ -21,8 +21,9 @@ namespace {
 
 inline int clampTo(int v, int limit) { return std::clamp(v, -limit, limit); }
 
-// For a white man, a black king and a black man, the kept set of the code two away from theirs.
-constexpr std::uint8_t partnerSet[5] = {0, BlackMan - 1, 0, WhiteMan - 1, WhiteKing - 1};
+// By piece code, the kept set of the code two away from it (for a white king, the black kings;
+// the empty squares are added apart).
+constexpr std::uint8_t partnerSet[5] = {WhiteKing - 1, BlackMan - 1, BlackKing - 1, WhiteMan - 1, WhiteKing - 1};
 
 // The divisor of a drawish ending with kings on both sides and at most five pieces; 1 otherwise.
 int endingDivisor(int wm, int wk, int bm, int bk) {
@@ -117,9 +118,8 @@ __attribute__((noinline)) std::int16_t evaluateBeyondMaterial(Side side, int mat
         // other, a piece whose code is two from this one's (the enemy man; for a king the enemy king,
         // and for a white king an empty square too, as the codes pair them).
         const std::uint64_t empty = allSquareBits & ~(pieceSets[0] | pieceSets[1] | pieceSets[2] | pieceSets[3]);
-        const std::uint64_t partner = piece == WhiteKing ? empty | pieceSets[BlackKing - 1]
-                                      : piece == Empty   ? pieceSets[WhiteKing - 1]
-                                                         : pieceSets[partnerSet[piece]];
+        const std::uint64_t partner =
+            pieceSets[partnerSet[piece]] | (empty & (0 - std::uint64_t(piece == WhiteKing)));
         const std::uint64_t exposedSquares = ((empty << 6) & (partner >> 6)) | ((empty >> 6) & (partner << 6)) |
                                              ((empty << 5) & (partner >> 5)) | ((empty >> 5) & (partner << 5));
         const int lastMove = (exposedSquares & squareBits.v[s]) ? (oddPly ? -100 : 100) : 0;
