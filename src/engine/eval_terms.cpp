@@ -87,12 +87,17 @@ SOLVAGEN_INLINE int manStructureHalves() {
     // when there are any.
     const SquareSet wm = pieceSets[WhiteMan - 1], bm = pieceSets[BlackMan - 1];
     const SquareSet kings = pieceSets[WhiteKing - 1] | pieceSets[BlackKing - 1];
-    using LaneIndex = std::int64_t __attribute__((vector_size(16)));
     const Lanes men2 = {wm, bm};
     const Lanes turned = mirroredLanes(men2);
     const SquareSet kingsTurned = kings ? mirrored(kings) : 0;
+#if defined(__clang__)
+    const Lanes own = __builtin_shufflevector(men2, turned, 0, 3);
+    const Lanes opp = __builtin_shufflevector(men2, turned, 1, 2);
+#else
+    using LaneIndex = std::int64_t __attribute__((vector_size(16)));
     const Lanes own = __builtin_shuffle(men2, turned, LaneIndex{0, 3});
     const Lanes opp = __builtin_shuffle(men2, turned, LaneIndex{1, 2});
+#endif
     const Lanes empty = {allSquares & ~(wm | bm | kings), allSquares & ~(turned[0] | turned[1] | kingsTurned)};
     // Every rule is a test on the neighbours of each man, made here for all the men at once on
     // the sets of squares whose neighbour in a direction holds what the rule asks. Every amount

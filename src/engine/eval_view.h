@@ -81,7 +81,11 @@ T mirroredLanes(T x) {
     x = ((x >> 1) & 0x5555555555555555ull) | ((x & 0x5555555555555555ull) << 1);
     x = ((x >> 2) & 0x3333333333333333ull) | ((x & 0x3333333333333333ull) << 2);
     x = ((x >> 4) & 0x0f0f0f0f0f0f0f0full) | ((x & 0x0f0f0f0f0f0f0f0full) << 4);
+#if defined(__clang__)
+    Halves h = __builtin_shufflevector(reinterpret_cast<Halves>(x), reinterpret_cast<Halves>(x), 3, 2, 1, 0, 7, 6, 5, 4);
+#else
     Halves h = __builtin_shuffle(reinterpret_cast<Halves>(x), Halves{3, 2, 1, 0, 7, 6, 5, 4});
+#endif
     h = (h >> 8) | (h << 8);
     return reinterpret_cast<T>(h) >> 10;
 }
