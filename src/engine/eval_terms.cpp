@@ -313,7 +313,8 @@ SOLVAGEN_INLINE bool cornerRoadOpen() {
 
 // Every rule up to the man on 25 asks for a man of its own; most boards have none there.
 template <bool M>
-constexpr evalview::SquareSet runnerSquares = View<M>::maskOf(6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 20, 24, 25);
+constexpr evalview::SquareSet runnerSquares =
+    View<M>::maskOf(6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 20, 24, 25);
 
 template <bool M>
 SOLVAGEN_INLINE bool mayBreakThrough() {

@@ -20,10 +20,6 @@ using SquareSet = std::uint64_t;
 constexpr SquareSet bit(int s) { return squareBits.v[s]; }
 constexpr SquareSet allSquares = allSquareBits;
 
-template <typename... S>
-constexpr SquareSet setOf(S... s) {
-    return (bit(s) | ...);
-}
 constexpr SquareSet range(int from, int to) {
     SquareSet m = 0;
     for (int s = from; s <= to; ++s) m |= bit(s);
@@ -82,7 +78,8 @@ T mirroredLanes(T x) {
     x = ((x >> 2) & 0x3333333333333333ull) | ((x & 0x3333333333333333ull) << 2);
     x = ((x >> 4) & 0x0f0f0f0f0f0f0f0full) | ((x & 0x0f0f0f0f0f0f0f0full) << 4);
 #if defined(__clang__)
-    Halves h = __builtin_shufflevector(reinterpret_cast<Halves>(x), reinterpret_cast<Halves>(x), 3, 2, 1, 0, 7, 6, 5, 4);
+    const Halves bytePairs = reinterpret_cast<Halves>(x);
+    Halves h = __builtin_shufflevector(bytePairs, bytePairs, 3, 2, 1, 0, 7, 6, 5, 4);
 #else
     Halves h = __builtin_shuffle(reinterpret_cast<Halves>(x), Halves{3, 2, 1, 0, 7, 6, 5, 4});
 #endif

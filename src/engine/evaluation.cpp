@@ -93,7 +93,8 @@ __attribute__((noinline)) std::int16_t evaluateBeyondMaterial(Side side, int mat
     // Without kings the men are the two colours' pieces.
     int shot = 0;
     if (wk == 0 && bk == 0) {
-        const evalview::Lanes men = evalview::toSquareNumbers(evalview::Lanes{pieceSets[WhiteMan - 1], pieceSets[BlackMan - 1]});
+        using evalview::Lanes;
+        const Lanes men = evalview::toSquareNumbers(Lanes{pieceSets[WhiteMan - 1], pieceSets[BlackMan - 1]});
         shot = detectShots(side, men[0], men[1]);
     }
     if constexpr (Traced) terms->shots = shot;
