@@ -206,66 +206,70 @@ int runningMen(bool ownToMove) {
     const bool noOppKing = !V::oppHasKing();
     int e = 0;
 
-    // Men on the row before promotion.
-    if (V::W(6) && V::e(1)) e += 75;
-    e += manBeforePromotion<M, 7>(otm) + manBeforePromotion<M, 8>(otm) + manBeforePromotion<M, 9>(otm);
-    if (V::W(10)) {
-        if (V::allE(4, 5)) {
-            if (otm || (!V::B(14) && !V::B(15))) e += 75;
-        } else if (V::e(5) && V::o(4) && V::o(15) && !V::B(14)) {
-            e += (otm || V::e(9)) ? 75 : 35;
-        } else if (V::e(4) && V::o(5) && V::o(14) && !V::B(15)) {
-            if (V::o(19)) e += 35;
-            if (otm) e += 40;
+    // Men on the row before promotion (most boards have none there).
+    if (V::anyW(6, 7, 8, 9, 10)) {
+        if (V::W(6) && V::e(1)) e += 75;
+        e += manBeforePromotion<M, 7>(otm) + manBeforePromotion<M, 8>(otm) + manBeforePromotion<M, 9>(otm);
+        if (V::W(10)) {
+            if (V::allE(4, 5)) {
+                if (otm || (!V::B(14) && !V::B(15))) e += 75;
+            } else if (V::e(5) && V::o(4) && V::o(15) && !V::B(14)) {
+                e += (otm || V::e(9)) ? 75 : 35;
+            } else if (V::e(4) && V::o(5) && V::o(14) && !V::B(15)) {
+                if (V::o(19)) e += 35;
+                if (otm) e += 40;
+            }
         }
     }
 
     // Men two rows from promotion.
-    if (V::W(11)) {
-        if (V::anyO(6, 7, 1) || (ptm && (bp(16) || bp(17)))) {
-            if (V::e(6) && V::o(7) && V::o(16)) {
-                if (otm)
-                    e += 25;
-                else if (!bp(17))
-                    e += 30;
-            } else if (V::e(7) && V::o(6) && V::o(17) && V::o(22)) {
-                e += (V::allE(1, 2, 12) && (otm || (!bp(8) && !bp(16)))) ? 25 : -25;
+    if (V::anyW(11, 12, 13, 14, 15)) {
+        if (V::W(11)) {
+            if (V::anyO(6, 7, 1) || (ptm && (bp(16) || bp(17)))) {
+                if (V::e(6) && V::o(7) && V::o(16)) {
+                    if (otm)
+                        e += 25;
+                    else if (!bp(17))
+                        e += 30;
+                } else if (V::e(7) && V::o(6) && V::o(17) && V::o(22)) {
+                    e += (V::allE(1, 2, 12) && (otm || (!bp(8) && !bp(16)))) ? 25 : -25;
+                }
+            } else {
+                e += (otm || !bp(12)) ? 60 : 35;
             }
-        } else {
-            e += (otm || !bp(12)) ? 60 : 35;
         }
-    }
-    e += manTwoRowsBack<M, 12>(otm, blackPieces) + manTwoRowsBack<M, 13>(otm, blackPieces);
-    if (V::W(14)) {
-        if (V::anyO(9, 10, 4)) {
-            if (V::e(9) && V::o(10) && V::o(19) && V::o(23)) {
-                if (V::anyO(3, 4, 13))
-                    e -= 25;
-                else if (otm)
-                    e += 25;
+        e += manTwoRowsBack<M, 12>(otm, blackPieces) + manTwoRowsBack<M, 13>(otm, blackPieces);
+        if (V::W(14)) {
+            if (V::anyO(9, 10, 4)) {
+                if (V::e(9) && V::o(10) && V::o(19) && V::o(23)) {
+                    if (V::anyO(3, 4, 13))
+                        e -= 25;
+                    else if (otm)
+                        e += 25;
+                    else
+                        e += V::o(8) ? -25 : 25;
+                } else if (V::e(10) && V::o(9) && V::o(20) && V::o(25)) {
+                    e += V::anyO(4, 5, 15) ? -25 : 25;
+                } else if (V::B(M ? 5 : 15) && V::B(4) && (V::allE(19, 20, 3, 25) || otm)) {
+                    // Black's half looks at white men on 46 and 47, not at the mirror 36 and 47.
+                    e += 40;
+                }
+            } else if (V::anyO(13, 3) || (ptm && (bp(19) || bp(20)))) {
+                e += (V::anyO(15, 5) || (ptm && V::anyO(19, 20))) ? 20 : 70;
+            } else {
+                e += (ptm && V::anyO(8, 19, 20)) ? 40 : 60;
+            }
+        }
+        if (V::W(15)) {
+            if (V::anyO(4, 5)) {
+                if (V::e(4) && V::e(10) && V::o(5) && V::o(14) && otm) e += 10;
+            } else {
+                const int x = (bp(10) && (otm || V::o(14))) ? 40 : 20;
+                if (bp(14) || (ptm && bp(9)))
+                    e += x;
                 else
-                    e += V::o(8) ? -25 : 25;
-            } else if (V::e(10) && V::o(9) && V::o(20) && V::o(25)) {
-                e += V::anyO(4, 5, 15) ? -25 : 25;
-            } else if (V::B(M ? 5 : 15) && V::B(4) && (V::allE(19, 20, 3, 25) || otm)) {
-                // Black's half looks at white men on 46 and 47, not at the mirror 36 and 47.
-                e += 40;
+                    e += V::oppHasKing() ? x + 10 : x + 40;
             }
-        } else if (V::anyO(13, 3) || (ptm && (bp(19) || bp(20)))) {
-            e += (V::anyO(15, 5) || (ptm && V::anyO(19, 20))) ? 20 : 70;
-        } else {
-            e += (ptm && V::anyO(8, 19, 20)) ? 40 : 60;
-        }
-    }
-    if (V::W(15)) {
-        if (V::anyO(4, 5)) {
-            if (V::e(4) && V::e(10) && V::o(5) && V::o(14) && otm) e += 10;
-        } else {
-            const int x = (bp(10) && (otm || V::o(14))) ? 40 : 20;
-            if (bp(14) || (ptm && bp(9)))
-                e += x;
-            else
-                e += V::oppHasKing() ? x + 10 : x + 40;
         }
     }
     if (V::W(16) && V::allE(1, 6, 7, 11)) {

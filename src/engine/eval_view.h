@@ -169,6 +169,10 @@ struct View {
         return (notOwn() & maskOf(s...)) == 0;
     }
     template <typename... S>
+    static bool anyW(S... s) {
+        return (notOwn() & maskOf(s...)) != maskOf(s...);
+    }
+    template <typename... S>
     static bool allB(S... s) {
         return (notOpp() & maskOf(s...)) == 0;
     }
