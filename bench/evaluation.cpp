@@ -58,6 +58,7 @@ void BM_Evaluate(benchmark::State& state) {
     struct Ready {
         std::uint8_t squares[51];
         std::uint8_t counts[5];
+        std::uint64_t sets[4];
         std::uint8_t zones[12];
         std::int32_t positional, tempo;
         std::uint8_t phase, flags[2], table[51];
@@ -75,6 +76,7 @@ void BM_Evaluate(benchmark::State& state) {
         countZones(p.side);
         std::memcpy(r.squares, board, sizeof board);
         std::memcpy(r.counts, pieceCount, sizeof pieceCount);
+        std::memcpy(r.sets, pieceSets, sizeof pieceSets);
         std::memcpy(r.zones, zoneCounts, sizeof zoneCounts);
         std::memcpy(r.table, manSquareTable, sizeof manSquareTable);
         r.phase = gamePhase;
@@ -91,6 +93,8 @@ void BM_Evaluate(benchmark::State& state) {
         for (const auto& r : ready) {
             std::memcpy(board, r.squares, sizeof board);
             std::memcpy(pieceCount, r.counts, sizeof pieceCount);
+            // The terms read the square sets kept beside the board, as makeMove leaves them.
+            std::memcpy(pieceSets, r.sets, sizeof pieceSets);
             std::memcpy(zoneCounts, r.zones, sizeof zoneCounts);
             positionalSum = r.positional;
             tempoSum = r.tempo;

@@ -90,8 +90,7 @@ inline void keepEngineState(StateKeeper& k) {
         k.keepWith([table, was = endgameTableAvailable(table)] { setEndgameTableAvailable(table, was); });
     }
     k.keep(engineFolder);
-    k.keep(evalview::boardSets);
-    k.keep(evalview::blackKings);
+    k.keep(evalview::patternSets);
     k.keep(kingValue);
     k.keep(learnTable);
     k.keep(learnKeyTable);

@@ -12,35 +12,13 @@ bool whiteIsToMove(Side side) { return (currentPly & 1) ? side == White : side =
 
 namespace evalview {
 
-Sets boardSets[2];
-SquareSet blackKings;
-
-namespace {
-// From the kept sets' layout (ten squares to every eleven bits) to bit s for square s: the five
-// groups of ten squares each move by their own distance. T is a set or two of them in lanes.
-template <typename T>
-constexpr T fromKeptLayout(T x) {
-    constexpr SquareSet group = 0x3FF;
-    return ((x & group) << 1) | (x & group << 11) | ((x & group << 22) >> 1) | ((x & group << 33) >> 2) |
-           ((x & group << 44) >> 3);
-}
-constexpr bool keptLayoutComesBack() {
-    for (int s = 1; s <= squareCount; ++s)
-        if (fromKeptLayout(squareBits.v[s]) != bit(s)) return false;
-    return fromKeptLayout(allSquareBits) == allSquares;
-}
-static_assert(keptLayoutComesBack());
-}  // namespace
+PatternSets patternSets;
 
 void loadBoardSets() {
     // The sets makeMove keeps beside the board: white men, white kings, black men, black kings.
-    const SquareSet empty = allSquareBits & ~(pieceSets[0] | pieceSets[1] | pieceSets[2] | pieceSets[3]);
-    const Lanes men = fromKeptLayout(Lanes{pieceSets[WhiteMan - 1], pieceSets[BlackMan - 1]});
-    const Lanes other = fromKeptLayout(Lanes{empty, pieceSets[BlackKing - 1]});
-    const SquareSet wm = men[0], bm = men[1], em = other[0];
-    boardSets[0] = Sets{wm, bm, em};
-    boardSets[1] = Sets{mirrored(bm), mirrored(wm), mirrored(em)};
-    blackKings = other[1];
+    const SquareSet occupied = pieceSets[0] | pieceSets[1] | pieceSets[2] | pieceSets[3];
+    patternSets = PatternSets{~pieceSets[WhiteMan - 1], ~pieceSets[BlackMan - 1], occupied,
+                              pieceSets[BlackMan - 1] | pieceSets[BlackKing - 1]};
 }
 
 }  // namespace evalview
@@ -105,15 +83,27 @@ SOLVAGEN_INLINE bool any(Lanes x) { return (x[0] | x[1]) != 0; }
 template <typename Count>
 SOLVAGEN_INLINE int manStructureHalves() {
     using namespace evalview;
-    const Lanes own = {boardSets[0].own, boardSets[1].own};
-    const Lanes opp = {boardSets[0].opp, boardSets[1].opp};
-    const Lanes empty = {boardSets[0].empty, boardSets[1].empty};
+    // Lane 1 is Black's view: the board turned, the colours swapped. The kings are turned only
+    // when there are any.
+    const SquareSet wm = pieceSets[WhiteMan - 1], bm = pieceSets[BlackMan - 1];
+    const SquareSet kings = pieceSets[WhiteKing - 1] | pieceSets[BlackKing - 1];
+    const Lanes men2 = {wm, bm};
+    const Lanes turned = mirroredLanes(men2);
+    const SquareSet kingsTurned = kings ? mirrored(kings) : 0;
+#if defined(__clang__)
+    const Lanes own = __builtin_shufflevector(men2, turned, 0, 3);
+    const Lanes opp = __builtin_shufflevector(men2, turned, 1, 2);
+#else
+    using LaneIndex = std::int64_t __attribute__((vector_size(16)));
+    const Lanes own = __builtin_shuffle(men2, turned, LaneIndex{0, 3});
+    const Lanes opp = __builtin_shuffle(men2, turned, LaneIndex{1, 2});
+#endif
+    const Lanes empty = {allSquares & ~(wm | bm | kings), allSquares & ~(turned[0] | turned[1] | kingsTurned)};
     // Every rule is a test on the neighbours of each man, made here for all the men at once on
     // the sets of squares whose neighbour in a direction holds what the rule asks. Every amount
-    // counts men of `men`: a view without any adds nothing.
+    // counts men of `men`. The tests on a set that is almost never empty are not made.
     constexpr SquareSet subjects = interiorSquares & range(11, 49);
     const Lanes men = own & subjects;
-    if (!any(men)) return 0;
     const Lanes eUL = towards<UpLeft>(empty), eUR = towards<UpRight>(empty);
     const Lanes eDL = towards<DownLeft>(empty), eDR = towards<DownRight>(empty);
     // The common amounts, by weight (each side's weights add up to 14).
@@ -122,9 +112,9 @@ SOLVAGEN_INLINE int manStructureHalves() {
 
     // Backing: a man without men behind it can be attacked from the back.
     const Lanes openDL = men & eDL, openDR = men & eDR, openBoth = openDL & eDR;
-    loss.add(openDL, 2);
-    loss.add(openDR, 2);
-    loss.add(openBoth, 4);
+    // 2 for each open side and 4 more for both: 2 for a man open on either side, 6 more on both.
+    loss.add(openDL | openDR, 2);
+    loss.add(openBoth, 6);
     loss.add(openDL & towards<DownLeft>(eDL), 3);
     loss.add(openDR & towards<DownRight>(eDR), 3);
 
@@ -158,13 +148,11 @@ SOLVAGEN_INLINE int manStructureHalves() {
 
     // Open front: both squares ahead free; a black man two rows ahead can come to attack.
     const Lanes front = freeUL & freeUR & range(16, 34);
-    if (any(front)) {
-        const Lanes bUL2 = towards<UpLeft>(bUL), bUR2 = towards<UpRight>(bUR);
-        gain.add(front & ~bUL2, 5);
-        gain.add(front & ~bUR2, 5);
-        const Lanes attacked = front & (bUL2 | bUR2) & twoRowsBehind(opp) & eDL & eDR;
-        if (any(attacked)) n -= 5 * Count::of(attacked) + 15 * Count::of(attacked & bUL2 & bUR2);
-    }
+    const Lanes bUL2 = towards<UpLeft>(bUL), bUR2 = towards<UpRight>(bUR);
+    gain.add(front & ~bUL2, 5);
+    gain.add(front & ~bUR2, 5);
+    const Lanes attacked = front & (bUL2 | bUR2) & twoRowsBehind(opp) & eDL & eDR;
+    if (any(attacked)) n -= 5 * Count::of(attacked) + 15 * Count::of(attacked & bUL2 & bUR2);
     return n + gain.total() - loss.total();
 }
 
@@ -189,7 +177,7 @@ SOLVAGEN_INLINE int manTwoRowsBack(bool otm, evalview::SquareSet blackPieces) {
     using V = View<M>;
     if (!V::W(S)) return 0;
     const bool ptm = !otm;
-    auto bp = [blackPieces](int s) { return ((blackPieces >> s) & 1) != 0; };
+    auto bp = [blackPieces](int s) { return V::in(blackPieces, s); };
     if (V::anyO(S - 5, S - 4, S - 10) || (ptm && (bp(S + 5) || bp(S + 6)))) {
         if (V::e(S - 5) && V::o(S - 4) && V::o(S + 5) && V::o(S + 9)) {
             if (V::anyO(S - 11, S - 10, S - 1)) return -25;
@@ -213,72 +201,75 @@ template <bool M>
 int runningMen(bool ownToMove) {
     using V = View<M>;
     const bool otm = ownToMove, ptm = !ownToMove;
-    // "A black piece" is a man or a king in White's half; in Black's half only a white man counts.
-    const evalview::SquareSet blackPieces = M ? V::sets().opp : V::sets().opp | evalview::blackKings;
-    auto bp = [blackPieces](int s) { return ((blackPieces >> s) & 1) != 0; };
+    const evalview::SquareSet blackPieces = V::blackPieces();
+    auto bp = [blackPieces](int s) { return V::in(blackPieces, s); };
     const bool noOppKing = !V::oppHasKing();
     int e = 0;
 
-    // Men on the row before promotion.
-    if (V::W(6) && V::e(1)) e += 75;
-    e += manBeforePromotion<M, 7>(otm) + manBeforePromotion<M, 8>(otm) + manBeforePromotion<M, 9>(otm);
-    if (V::W(10)) {
-        if (V::allE(4, 5)) {
-            if (otm || (!V::B(14) && !V::B(15))) e += 75;
-        } else if (V::e(5) && V::o(4) && V::o(15) && !V::B(14)) {
-            e += (otm || V::e(9)) ? 75 : 35;
-        } else if (V::e(4) && V::o(5) && V::o(14) && !V::B(15)) {
-            if (V::o(19)) e += 35;
-            if (otm) e += 40;
+    // Men on the row before promotion (most boards have none there).
+    if (V::anyW(6, 7, 8, 9, 10)) {
+        if (V::W(6) && V::e(1)) e += 75;
+        e += manBeforePromotion<M, 7>(otm) + manBeforePromotion<M, 8>(otm) + manBeforePromotion<M, 9>(otm);
+        if (V::W(10)) {
+            if (V::allE(4, 5)) {
+                if (otm || (!V::B(14) && !V::B(15))) e += 75;
+            } else if (V::e(5) && V::o(4) && V::o(15) && !V::B(14)) {
+                e += (otm || V::e(9)) ? 75 : 35;
+            } else if (V::e(4) && V::o(5) && V::o(14) && !V::B(15)) {
+                if (V::o(19)) e += 35;
+                if (otm) e += 40;
+            }
         }
     }
 
     // Men two rows from promotion.
-    if (V::W(11)) {
-        if (V::anyO(6, 7, 1) || (ptm && (bp(16) || bp(17)))) {
-            if (V::e(6) && V::o(7) && V::o(16)) {
-                if (otm)
-                    e += 25;
-                else if (!bp(17))
-                    e += 30;
-            } else if (V::e(7) && V::o(6) && V::o(17) && V::o(22)) {
-                e += (V::allE(1, 2, 12) && (otm || (!bp(8) && !bp(16)))) ? 25 : -25;
+    if (V::anyW(11, 12, 13, 14, 15)) {
+        if (V::W(11)) {
+            if (V::anyO(6, 7, 1) || (ptm && (bp(16) || bp(17)))) {
+                if (V::e(6) && V::o(7) && V::o(16)) {
+                    if (otm)
+                        e += 25;
+                    else if (!bp(17))
+                        e += 30;
+                } else if (V::e(7) && V::o(6) && V::o(17) && V::o(22)) {
+                    e += (V::allE(1, 2, 12) && (otm || (!bp(8) && !bp(16)))) ? 25 : -25;
+                }
+            } else {
+                e += (otm || !bp(12)) ? 60 : 35;
             }
-        } else {
-            e += (otm || !bp(12)) ? 60 : 35;
         }
-    }
-    e += manTwoRowsBack<M, 12>(otm, blackPieces) + manTwoRowsBack<M, 13>(otm, blackPieces);
-    if (V::W(14)) {
-        if (V::anyO(9, 10, 4)) {
-            if (V::e(9) && V::o(10) && V::o(19) && V::o(23)) {
-                if (V::anyO(3, 4, 13))
-                    e -= 25;
-                else if (otm)
-                    e += 25;
+        e += manTwoRowsBack<M, 12>(otm, blackPieces) + manTwoRowsBack<M, 13>(otm, blackPieces);
+        if (V::W(14)) {
+            if (V::anyO(9, 10, 4)) {
+                if (V::e(9) && V::o(10) && V::o(19) && V::o(23)) {
+                    if (V::anyO(3, 4, 13))
+                        e -= 25;
+                    else if (otm)
+                        e += 25;
+                    else
+                        e += V::o(8) ? -25 : 25;
+                } else if (V::e(10) && V::o(9) && V::o(20) && V::o(25)) {
+                    e += V::anyO(4, 5, 15) ? -25 : 25;
+                } else if (V::B(M ? 5 : 15) && V::B(4) && (V::allE(19, 20, 3, 25) || otm)) {
+                    // Black's half looks at white men on 46 and 47, not at the mirror 36 and 47.
+                    e += 40;
+                }
+            } else if (V::anyO(13, 3) || (ptm && (bp(19) || bp(20)))) {
+                e += (V::anyO(15, 5) || (ptm && V::anyO(19, 20))) ? 20 : 70;
+            } else {
+                e += (ptm && V::anyO(8, 19, 20)) ? 40 : 60;
+            }
+        }
+        if (V::W(15)) {
+            if (V::anyO(4, 5)) {
+                if (V::e(4) && V::e(10) && V::o(5) && V::o(14) && otm) e += 10;
+            } else {
+                const int x = (bp(10) && (otm || V::o(14))) ? 40 : 20;
+                if (bp(14) || (ptm && bp(9)))
+                    e += x;
                 else
-                    e += V::o(8) ? -25 : 25;
-            } else if (V::e(10) && V::o(9) && V::o(20) && V::o(25)) {
-                e += V::anyO(4, 5, 15) ? -25 : 25;
-            } else if (V::B(M ? 5 : 15) && V::B(4) && (V::allE(19, 20, 3, 25) || otm)) {
-                // Black's half looks at white men on 46 and 47, not at the mirror 36 and 47.
-                e += 40;
+                    e += V::oppHasKing() ? x + 10 : x + 40;
             }
-        } else if (V::anyO(13, 3) || (ptm && (bp(19) || bp(20)))) {
-            e += (V::anyO(15, 5) || (ptm && V::anyO(19, 20))) ? 20 : 70;
-        } else {
-            e += (ptm && V::anyO(8, 19, 20)) ? 40 : 60;
-        }
-    }
-    if (V::W(15)) {
-        if (V::anyO(4, 5)) {
-            if (V::e(4) && V::e(10) && V::o(5) && V::o(14) && otm) e += 10;
-        } else {
-            const int x = (bp(10) && (otm || V::o(14))) ? 40 : 20;
-            if (bp(14) || (ptm && bp(9)))
-                e += x;
-            else
-                e += V::oppHasKing() ? x + 10 : x + 40;
         }
     }
     if (V::W(16) && V::allE(1, 6, 7, 11)) {
@@ -317,16 +308,31 @@ int runningMen(bool ownToMove) {
     return e;
 }
 
+// Every rule of the right-hand corner below asks for 10 free and 4 or 5 free.
+template <bool M>
+SOLVAGEN_INLINE bool cornerRoadOpen() {
+    using V = View<M>;
+    return V::e(10) && (V::e(4) || V::e(5));
+}
+
+// Every rule up to the man on 25 asks for a man of its own; most boards have none there.
+template <bool M>
+constexpr evalview::SquareSet runnerSquares =
+    View<M>::maskOf(6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 20, 24, 25);
+
+template <bool M>
+SOLVAGEN_INLINE bool mayBreakThrough() {
+    return (~View<M>::notOwn() & runnerSquares<M>) != 0 || cornerRoadOpen<M>();
+}
+
 template <bool M>
 int breakthroughHalf(bool ownToMove) {
     using V = View<M>;
     const bool otm = ownToMove;
-    // "A black piece" is a man or a king in White's half; in Black's half only a white man counts.
-    const evalview::SquareSet blackPieces = M ? V::sets().opp : V::sets().opp | evalview::blackKings;
-    auto bp = [blackPieces](int s) { return ((blackPieces >> s) & 1) != 0; };
-    // Every rule up to the man on 25 asks for a man of its own; most boards have none there.
-    constexpr evalview::SquareSet subjects = evalview::range(6, 17) | evalview::setOf(19, 20, 24, 25);
-    int e = (V::sets().own & subjects) ? runningMen<M>(ownToMove) : 0;
+    const evalview::SquareSet blackPieces = V::blackPieces();
+    auto bp = [blackPieces](int s) { return V::in(blackPieces, s); };
+    int e = (~V::notOwn() & runnerSquares<M>) ? runningMen<M>(ownToMove) : 0;
+    if (!cornerRoadOpen<M>()) return e;
 
     // The right-hand corner road 20-15-10-4/5.
     if (V::allE(4, 5, 10, 15)) {
@@ -445,7 +451,8 @@ int manStructurePortable(Side side) {
     return side == Black ? -n : n;
 }
 
-int breakthrough(Side side) {
+namespace {
+__attribute__((noinline)) int breakthroughOfBoth(Side side) {
     const bool wtm = whiteIsToMove(side);
     int e = breakthroughHalf<false>(wtm) - breakthroughHalf<true>(!wtm);
     e = clampTo(2 * e, 120);
@@ -453,11 +460,28 @@ int breakthrough(Side side) {
     if ((e > 0 && wtm) || (e < 0 && !wtm)) e += e / 2;
     return side == Black ? -e : e;
 }
+}  // namespace
 
-int outposts(Side side) {
+int breakthrough(Side side) {
+    if (!mayBreakThrough<false>() && !mayBreakThrough<true>()) return 0;
+    return breakthroughOfBoth(side);
+}
+
+namespace {
+__attribute__((noinline)) int outpostsOfBoth(Side side) {
     const bool wtm = whiteIsToMove(side);
     const int c = clampTo(2 * (outpostHalf<false>(wtm) - outpostHalf<true>(!wtm)), 90);
     return side == Black ? -c : c;
+}
+}  // namespace
+
+int outposts(Side side) {
+    // Either half asks first for its man on the outpost with the square behind it free: most
+    // boards have neither, and then the term is nothing.
+    using W = View<false>;
+    using B = View<true>;
+    if (!(W::W(24) && W::e(30)) && !(B::W(24) && B::e(30))) return 0;
+    return outpostsOfBoth(side);
 }
 
 }  // namespace evalterms

@@ -37,8 +37,8 @@ int evalBreakthrough(Side side);
 // A man on the outpost 24 (for Black 27), -90..90, from side's point of view.
 int evalOutposts(Side side);
 
-// The same three terms on the square sets evalview::loadBoardSets last built from the board:
-// evaluate builds them once for all its terms.
+// The same three terms on the kept square sets (pieceSets), as they stand, and the pattern words
+// evalview::loadBoardSets last built from them: evaluate builds those once for all its terms.
 namespace evalterms {
 int manStructure(Side side);
 // manStructure by the portable counts whatever the processor (the tests hold the two equal).

@@ -3,34 +3,23 @@
 // view square s stands for 51-s and the colours are swapped, so the same pattern code yields
 // Black's half. The board is symmetric under that turn: the neighbour tables serve both views.
 //
-// The terms test square sets (bit s for square s) rather than the board bytes: loadBoardSets
-// builds them once per evaluation for both views, so a pattern of any size is one mask test and
-// the mirrored view costs nothing per test. They come from the sets kept beside the board
-// (pieceSets), not from the board bytes.
+// The terms test square sets on the layout of the sets kept beside the board (pieceSets: square s
+// on bit squareBitIndex(s), a diagonal step the same shift from every square) rather than the board
+// bytes, so they start from the kept sets as they are. The pattern terms test them through View,
+// whose masks for the mirrored view are mirrored when compiled: a pattern of any size is one mask
+// test in either view. The man structure works on both views at once, the mirrored one in a lane
+// of its own.
 #include <cstdint>
 
 #include "engine/board.h"
 
 namespace evalview {
 
-struct MirrorTable {
-    std::uint8_t v[51]{};
-};
-constexpr MirrorTable makeMirror() {
-    MirrorTable t{};
-    for (int s = 1; s <= 50; ++s) t.v[s] = std::uint8_t(51 - s);
-    return t;  // 0 (off the board) stays 0
-}
-inline constexpr MirrorTable mirror = makeMirror();
-
 using SquareSet = std::uint64_t;
-constexpr SquareSet bit(int s) { return SquareSet(1) << s; }
-constexpr SquareSet allSquares = ((SquareSet(1) << 51) - 1) & ~SquareSet(1);
+// Square s's bit; allSquares: every square's.
+constexpr SquareSet bit(int s) { return squareBits.v[s]; }
+constexpr SquareSet allSquares = allSquareBits;
 
-template <typename... S>
-constexpr SquareSet setOf(S... s) {
-    return (bit(s) | ...);
-}
 constexpr SquareSet range(int from, int to) {
     SquareSet m = 0;
     for (int s = from; s <= to; ++s) m |= bit(s);
@@ -64,7 +53,8 @@ private:
     std::uint64_t bytes_ = 0;
 };
 
-// Square s to 51-s: the bits reversed and brought back to 1..50.
+// Square s to 51-s. The layout is symmetric under that turn (bit i to bit 53-i): the bits
+// reversed and brought back down.
 constexpr SquareSet mirrored(SquareSet x) {
     x = ((x >> 1) & 0x5555555555555555ull) | ((x & 0x5555555555555555ull) << 1);
     x = ((x >> 2) & 0x3333333333333333ull) | ((x & 0x3333333333333333ull) << 2);
@@ -76,40 +66,40 @@ constexpr SquareSet mirrored(SquareSet x) {
     x = ((x >> 16) & 0x0000ffff0000ffffull) | ((x & 0x0000ffff0000ffffull) << 16);
     x = (x >> 32) | (x << 32);
 #endif
-    return x >> 12;
+    return x >> 10;
 }
 
-// The squares whose neighbour in direction D lies in x (a neighbour off the board never does).
-// Along a direction a square's neighbour is at one of two distances, by the parity of its row.
-struct NeighbourShift {
-    int near, far;             // distances (negative: toward square 1)
-    SquareSet nearAt, farAt;   // the squares whose neighbour lies at that distance
-};
-constexpr NeighbourShift makeShift(int d) {
-    NeighbourShift n{d <= UpRight ? -5 : 5, 0, 0, 0};
-    n.far = d == UpLeft ? -6 : d == UpRight ? -4 : d == DownLeft ? 4 : 6;
-    for (int s = 1; s <= 50; ++s) {
-        const int t = neighbours[d][s];
-        if (t == 0) continue;
-        if (t - s == n.near) n.nearAt |= bit(s);
-        if (t - s == n.far) n.farAt |= bit(s);
-    }
-    return n;
+// Two sets turned at once, lane by lane: the bits reversed within each byte, then the bytes by
+// two 16-bit shuffles and a swap within each 16-bit half.
+template <typename T>
+T mirroredLanes(T x) {
+    using Halves = std::uint16_t __attribute__((vector_size(16)));
+    x = ((x >> 1) & 0x5555555555555555ull) | ((x & 0x5555555555555555ull) << 1);
+    x = ((x >> 2) & 0x3333333333333333ull) | ((x & 0x3333333333333333ull) << 2);
+    x = ((x >> 4) & 0x0f0f0f0f0f0f0f0full) | ((x & 0x0f0f0f0f0f0f0f0full) << 4);
+#if defined(__clang__)
+    const Halves bytePairs = reinterpret_cast<Halves>(x);
+    Halves h = __builtin_shufflevector(bytePairs, bytePairs, 3, 2, 1, 0, 7, 6, 5, 4);
+#else
+    Halves h = __builtin_shuffle(reinterpret_cast<Halves>(x), Halves{3, 2, 1, 0, 7, 6, 5, 4});
+#endif
+    h = (h >> 8) | (h << 8);
+    return reinterpret_cast<T>(h) >> 10;
 }
-inline constexpr NeighbourShift shifts[4] = {makeShift(0), makeShift(1), makeShift(2), makeShift(3)};
 
+// The squares whose neighbour in direction D lies in x (a neighbour off the board never does):
+// one shift, and the squares kept (the shift may land on the unused bits).
 // T is a SquareSet, or a vector of them (Lanes) shifted lane by lane.
 template <int D, typename T>
 constexpr T towards(T x) {
-    constexpr NeighbourShift n = shifts[D];
-    if constexpr (D <= UpRight)
-        return ((x << -n.near) & n.nearAt) | ((x << -n.far) & n.farAt);
-    else
-        return ((x >> n.near) & n.nearAt) | ((x >> n.far) & n.farAt);
+    if constexpr (D == UpLeft) return (x << 6) & allSquares;
+    if constexpr (D == UpRight) return (x << 5) & allSquares;
+    if constexpr (D == DownLeft) return (x >> 5) & allSquares;
+    return (x >> 6) & allSquares;
 }
 // The squares whose square two rows straight ahead (s-10) lies in x.
 template <typename T>
-constexpr T twoRowsBehind(T x) { return (x << 10) & allSquares; }
+constexpr T twoRowsBehind(T x) { return (x << 11) & allSquares; }
 
 // Two square sets worked on at once, lane 0 and lane 1 (both views of the board in one register).
 using Lanes = SquareSet __attribute__((vector_size(16)));
@@ -124,58 +114,83 @@ constexpr bool shiftsMatchTheNeighbourTable() {
                 if (neighbours[d][t] == s) want |= bit(t);
             if (got[d] != want) return false;
         }
+        if (s > 10 && twoRowsBehind(bit(s - 10)) != one) return false;
+        if (mirrored(one) != bit(51 - s)) return false;
     }
-    return true;
+    return twoRowsBehind(range(41, 50)) == 0 && mirrored(allSquares) == allSquares;
 }
 static_assert(shiftsMatchTheNeighbourTable());
-static_assert(mirrored(bit(1)) == bit(50) && mirrored(bit(24)) == bit(27) && mirrored(allSquares) == allSquares);
 
-// One colour's view: its men, the other colour's men, the empty squares, all in the view's
-// numbering. Off the board (square 0) is in none of them, so it reads as occupied.
-struct Sets {
-    SquareSet own, opp, empty;
+// A set on bit s for square s (the numbering the shot matcher reads). T is a set or two of them
+// in lanes: the five groups of ten squares each move by their own distance.
+template <typename T>
+constexpr T toSquareNumbers(T x) {
+    constexpr SquareSet group = 0x3FF;
+    return ((x & group) << 1) | (x & group << 11) | ((x & group << 22) >> 1) | ((x & group << 33) >> 2) |
+           ((x & group << 44) >> 3);
+}
+constexpr bool squareNumbersComeOut() {
+    for (int s = 1; s <= squareCount; ++s)
+        if (toSquareNumbers(bit(s)) != SquareSet(1) << s) return false;
+    return true;
+}
+static_assert(squareNumbersComeOut());
+
+// What the pattern terms test, as the board is: the squares without a white man, without a black
+// man, the occupied squares, and the black men and kings. Held as complements so that "all of these
+// squares" is one test against zero; the mirrored view reads the same words.
+struct PatternSets {
+    SquareSet notWhiteMen, notBlackMen, occupied, blackPieces;
 };
-// [0] White's view (the board as it is), [1] Black's (mirrored); set by loadBoardSets.
-extern Sets boardSets[2];
-// The black kings, as the board is (only White's half of the breakthrough term asks for them).
-extern SquareSet blackKings;
-// Fills boardSets from pieceSets, which must be in step with board (makeMove and countPieces keep
-// them so; code that writes board directly calls syncPieceSets first).
+extern PatternSets patternSets;
+// Fills patternSets from pieceSets, which must be in step with board (makeMove and countPieces
+// keep them so; code that writes board directly calls syncPieceSets first).
 void loadBoardSets();
 
 template <bool Mirrored>
 struct View {
-    static const Sets& sets() { return boardSets[Mirrored]; }
+    // The bit of view square s on the board as it is.
+    static constexpr SquareSet at(int s) { return squareBits.v[Mirrored ? 51 - s : s]; }
+    template <typename... S>
+    static constexpr SquareSet maskOf(S... s) {
+        return (at(s) | ...);
+    }
+    static SquareSet notOwn() { return Mirrored ? patternSets.notBlackMen : patternSets.notWhiteMen; }
+    static SquareSet notOpp() { return Mirrored ? patternSets.notWhiteMen : patternSets.notBlackMen; }
 
     // W: a man of the colour the pattern favours; B: a man of the other colour.
-    static bool W(int s) { return (sets().own >> s) & 1; }
-    static bool B(int s) { return (sets().opp >> s) & 1; }
-    static bool e(int s) { return (sets().empty >> s) & 1; }
+    static bool W(int s) { return (notOwn() & at(s)) == 0; }
+    static bool B(int s) { return (notOpp() & at(s)) == 0; }
+    static bool e(int s) { return (patternSets.occupied & at(s)) == 0; }
     static bool o(int s) { return !e(s); }
 
     template <typename... S>
     static bool allW(S... s) {
-        const SquareSet m = setOf(s...);
-        return (sets().own & m) == m;
+        return (notOwn() & maskOf(s...)) == 0;
+    }
+    template <typename... S>
+    static bool anyW(S... s) {
+        return (notOwn() & maskOf(s...)) != maskOf(s...);
     }
     template <typename... S>
     static bool allB(S... s) {
-        const SquareSet m = setOf(s...);
-        return (sets().opp & m) == m;
+        return (notOpp() & maskOf(s...)) == 0;
     }
     template <typename... S>
     static bool allE(S... s) {
-        const SquareSet m = setOf(s...);
-        return (sets().empty & m) == m;
+        return (patternSets.occupied & maskOf(s...)) == 0;
     }
     template <typename... S>
     static bool anyO(S... s) {
-        const SquareSet m = setOf(s...);
-        return (sets().empty & m) != m;
+        return (patternSets.occupied & maskOf(s...)) != 0;
     }
+    // Whether view square s holds a piece of `pieces` (a set as the board is).
+    static bool in(SquareSet pieces, int s) { return (pieces & at(s)) != 0; }
+    // "A black piece": a man or a king in White's view; in Black's view only a white man counts.
+    static SquareSet blackPieces() { return Mirrored ? ~patternSets.notWhiteMen : patternSets.blackPieces; }
 
     // Men counted on the board itself; kings by pieceCount, as the terms were specified.
-    static int ownMenOnBoard() { return count(sets().own); }
+    static int ownMenOnBoard() { return count(~notOwn() & allSquareBits); }
     static bool oppHasKing() { return pieceCount[Mirrored ? WhiteKing : BlackKing] != 0; }
 };
 

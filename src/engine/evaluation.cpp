@@ -21,6 +21,10 @@ namespace {
 
 inline int clampTo(int v, int limit) { return std::clamp(v, -limit, limit); }
 
+// By piece code, the kept set of the code two away from it (for a white king, the black kings;
+// the empty squares are added apart).
+constexpr std::uint8_t partnerSet[5] = {WhiteKing - 1, BlackMan - 1, BlackKing - 1, WhiteMan - 1, WhiteKing - 1};
+
 // The divisor of a drawish ending with kings on both sides and at most five pieces; 1 otherwise.
 int endingDivisor(int wm, int wk, int bm, int bk) {
     if (wm + wk + bm + bk > 5 || wk == 0 || bk == 0) return 1;
@@ -32,30 +36,15 @@ int endingDivisor(int wm, int wk, int bm, int bk) {
     return 1;
 }
 
+// Everything beyond the material, for the nodes the early return does not cut: out of line, so
+// that the early return costs no more than the material.
 template <bool Traced>
-std::int16_t evaluateWith(Side side, int alpha, int beta, EvaluationTerms* terms) {
+__attribute__((noinline)) std::int16_t evaluateBeyondMaterial(Side side, int material, EvaluationTerms* terms) {
     const int wm = pieceCount[WhiteMan], wk = pieceCount[WhiteKing];
     const int bm = pieceCount[BlackMan], bk = pieceCount[BlackKing];
     const int pieces = wm + wk + bm + bk, men = wm + bm;
     const int t0 = phaseThresholds[0], t1 = phaseThresholds[1], t2 = phaseThresholds[2];
-
-    int king = pieces > t0 ? 260 : pieces > t1 ? 290 : pieces > t2 ? 310 : 330;
-    king *= 2;
-    if (wk + bk == 1) king += 30;  // a lone king controls the board more freely
-    kingValue = king;
-
-    std::int16_t material = std::int16_t((wm - bm) * manValue + (wk - bk) * king);
-    if (side == Black) material = std::int16_t(-material);
-    if constexpr (Traced) terms->material = material;
-
     const bool oddPly = (currentPly & 1) != 0;
-    if ((oddPly && material <= alpha - 185) || (!oddPly && material >= beta + 185)) {
-        if constexpr (Traced) {
-            terms->earlyReturn = true;
-            terms->score = material;
-        }
-        return material;
-    }
 
     // The terms below test square sets; they are built once here for all of them.
     evalview::loadBoardSets();
@@ -101,9 +90,13 @@ std::int16_t evaluateWith(Side side, int alpha, int beta, EvaluationTerms* terms
     }
     d = clampTo(d, 110);
 
-    // Without kings the view's sets are the two colours' pieces.
-    const int shot =
-        (wk == 0 && bk == 0) ? detectShots(side, evalview::boardSets[0].own, evalview::boardSets[0].opp) : 0;
+    // Without kings the men are the two colours' pieces.
+    int shot = 0;
+    if (wk == 0 && bk == 0) {
+        using evalview::Lanes;
+        const Lanes men = evalview::toSquareNumbers(Lanes{pieceSets[WhiteMan - 1], pieceSets[BlackMan - 1]});
+        shot = detectShots(side, men[0], men[1]);
+    }
     if constexpr (Traced) terms->shots = shot;
     if (shot == 0) {
         if (gamePhase < 3) {
@@ -122,14 +115,15 @@ std::int16_t evaluateWith(Side side, int alpha, int beta, EvaluationTerms* terms
     // may capture at once, which the search at this leaf did not look at.
     if (currentPly > 2 && madeMoveTo >= 1 && madeMoveTo <= squareCount) {
         const int s = madeMoveTo, piece = board[s];
-        // The four directions tested without a branch each: which one holds is unpredictable.
-        int exposed = 0;
-#pragma GCC unroll 4
-        for (int dir = 0; dir < 4; ++dir) {
-            const int n = neighbours[dir][s], m = neighbours[3 - dir][s];
-            exposed |= int(board[n] == Empty) & int(std::abs(piece - board[m]) == 2);
-        }
-        const int lastMove = exposed ? (oddPly ? -100 : 100) : 0;
+        // On the kept sets, the four directions at once: an empty neighbour on one side and, on the
+        // other, a piece whose code is two from this one's (the enemy man; for a king the enemy king,
+        // and for a white king an empty square too, as the codes pair them).
+        const std::uint64_t empty = allSquareBits & ~(pieceSets[0] | pieceSets[1] | pieceSets[2] | pieceSets[3]);
+        const std::uint64_t partner =
+            pieceSets[partnerSet[piece]] | (empty & (0 - std::uint64_t(piece == WhiteKing)));
+        const std::uint64_t exposedSquares = ((empty << 6) & (partner >> 6)) | ((empty >> 6) & (partner << 6)) |
+                                             ((empty << 5) & (partner >> 5)) | ((empty >> 5) & (partner << 5));
+        const int lastMove = (exposedSquares & squareBits.v[s]) ? (oddPly ? -100 : 100) : 0;
         d += lastMove;
         if constexpr (Traced) terms->lastMove = lastMove;
     }
@@ -153,13 +147,41 @@ std::int16_t evaluateWith(Side side, int alpha, int beta, EvaluationTerms* terms
     }
     d += material;
 
-    if (d > -31000 && d < 31000) {
+    // Most positions have no king on one side: no division then.
+    if (d > -31000 && d < 31000 && wk != 0 && bk != 0) {
         const int divisor = endingDivisor(wm, wk, bm, bk);
         d /= divisor;
         if constexpr (Traced) terms->endingDivisor = divisor;
     }
     if constexpr (Traced) terms->score = std::int16_t(d);
     return std::int16_t(d);
+}
+
+template <bool Traced>
+std::int16_t evaluateWith(Side side, int alpha, int beta, EvaluationTerms* terms) {
+    const int wm = pieceCount[WhiteMan], wk = pieceCount[WhiteKing];
+    const int bm = pieceCount[BlackMan], bk = pieceCount[BlackKing];
+    const int pieces = wm + wk + bm + bk;
+    const int t0 = phaseThresholds[0], t1 = phaseThresholds[1], t2 = phaseThresholds[2];
+
+    int king = pieces > t0 ? 260 : pieces > t1 ? 290 : pieces > t2 ? 310 : 330;
+    king *= 2;
+    if (wk + bk == 1) king += 30;  // a lone king controls the board more freely
+    kingValue = king;
+
+    std::int16_t material = std::int16_t((wm - bm) * manValue + (wk - bk) * king);
+    if (side == Black) material = std::int16_t(-material);
+    if constexpr (Traced) terms->material = material;
+
+    const bool oddPly = (currentPly & 1) != 0;
+    if ((oddPly && material <= alpha - 185) || (!oddPly && material >= beta + 185)) {
+        if constexpr (Traced) {
+            terms->earlyReturn = true;
+            terms->score = material;
+        }
+        return material;
+    }
+    return evaluateBeyondMaterial<Traced>(side, material, terms);
 }
 
 }  // namespace
