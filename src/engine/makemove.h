@@ -6,6 +6,7 @@
 #include "engine/hashtable.h"
 #include "engine/learning.h"
 #include "engine/movegen.h"
+#include "engine/positional_sums.h"
 
 // All sums count from rootSide's view: its pieces positive, the opponent's negative. They live in
 // `workingState` (board.h) beside the board.
@@ -21,6 +22,66 @@ extern std::uint8_t madeMoveTo;
 void makeMove(int index);
 // Plays a move of moveLists[currentPly] given by reference.
 void makeMove(const Move& move);
+// Plays a capture or a promotion; makeMove's path for every move that is not a plain move of a
+// king or a plain move of a man that stays a man.
+__attribute__((noinline)) void makeOtherMove(const Move& move);
+
+// makeMove's plain moves, inline so that a generator can play them as it finds them.
+namespace makemove {
+
+// A man's plain move that does not promote, the common case, with nothing else to test. The word
+// stores come before the byte stores, which could alias them.
+inline void makeQuietManMove(int f, int t, std::uint8_t piece) {
+    const bool white = piece == WhiteMan;
+    const int mf = white ? 51 - f : f, mt = white ? 51 - t : t;
+    const int k = piece * 50;
+    hashKeys[0] ^= hashKeyTables[0][k + f] ^ hashKeyTables[0][k + t];
+    hashKeys[1] ^= hashKeyTables[1][k + f] ^ hashKeyTables[1][k + t];
+    learnIndexKey ^= learnKeyTable[k + f] ^ learnKeyTable[k + t];
+    pieceSets[piece - 1] ^= squareBits.v[f] ^ squareBits.v[t];
+    const bool own = (white ? White : Black) == rootSide;
+    const int sum = manSquareTable[mt] - manSquareTable[mf];
+    positionalSum += own ? sum : -sum;
+    // A man's plain move takes it one row forward.
+    tempoSum += own ? 1 : -1;
+    const std::uint8_t keys = std::uint8_t(keySquare[mt] - keySquare[mf]);
+    const int zone = own ? 0 : 5;
+    const int zf = zone + squareZone[mf], zt = zone + squareZone[mt];
+    madeMoveTo = std::uint8_t(t);
+    --zoneCounts[zf];
+    ++zoneCounts[zt];
+    zoneCounts[own ? 10 : 11] += keys;
+    board[f] = Empty;
+    board[t] = piece;
+    board[0] = OffBoard;
+}
+
+// A king's plain move.
+inline void makeQuietKingMove(int f, int t, std::uint8_t piece) {
+    const int k = piece * 50;
+    hashKeys[0] ^= hashKeyTables[0][k + f] ^ hashKeyTables[0][k + t];
+    hashKeys[1] ^= hashKeyTables[1][k + f] ^ hashKeyTables[1][k + t];
+    learnIndexKey ^= learnKeyTable[k + f] ^ learnKeyTable[k + t];
+    pieceSets[(piece - 1) & 3] ^= squareBits.v[f] ^ squareBits.v[t];
+    const int sum = kingSquareTable[t] - kingSquareTable[f];
+    positionalSum += Side((piece - 1) >> 1) == rootSide ? sum : -sum;
+    madeMoveTo = std::uint8_t(t);
+    board[f] = Empty;
+    board[t] = piece;
+    board[0] = OffBoard;
+}
+
+}  // namespace makemove
+
+// makeMove for the plain move of `piece` (board[f]) from f to t.
+__attribute__((always_inline)) inline void makePlainMove(int f, int t, std::uint8_t piece) {
+    if (!(piece & 1))
+        makemove::makeQuietKingMove(f, t, piece);
+    else if (piece == WhiteMan ? t > 5 : t < 46)
+        makemove::makeQuietManMove(f, t, piece);
+    else
+        makeOtherMove(Move{std::uint8_t(f), std::uint8_t(t), 0, {}, 0});
+}
 
 // Everything makeMove changes, except madeMoveTo: the working state and the three keys.
 struct SavedState : WorkingState {
