@@ -296,7 +296,7 @@ __attribute__((always_inline)) inline int countBits(std::uint64_t x) {
 // Calls visit(square, bit) for the squares of the set in scan order: White 50 down to 6, then 3, 4,
 // 1, 2, 5; Black the reverse. Squares 1..5 are bits 0..4.
 template <typename Visit>
-inline void inScanOrder(Side side, std::uint64_t set, Visit&& visit) {
+__attribute__((always_inline)) inline void inScanOrder(Side side, std::uint64_t set, Visit&& visit) {
     constexpr std::uint64_t topRow = 0x1F;
     if (side == White) {
         for (std::uint64_t rest = set & ~topRow; rest;) {
