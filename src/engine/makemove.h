@@ -83,17 +83,9 @@ __attribute__((always_inline)) inline void makePlainMove(int f, int t, std::uint
         makeOtherMove(Move{std::uint8_t(f), std::uint8_t(t), 0, {}, 0});
 }
 
-// Everything makeMove changes, except madeMoveTo: the working state and the three keys.
-struct SavedState : WorkingState {
-    std::uint32_t hashKeys[2];
-    std::uint32_t learnIndexKey;
-};
-inline void saveState(SavedState& saved) {
-    static_cast<WorkingState&>(saved) = workingState;
-    saved.hashKeys[0] = hashKeys[0];
-    saved.hashKeys[1] = hashKeys[1];
-    saved.learnIndexKey = learnIndexKey;
-}
+// Everything makeMove changes, except madeMoveTo: the working state, keys included.
+struct SavedState : WorkingState {};
+inline void saveState(SavedState& saved) { static_cast<WorkingState&>(saved) = workingState; }
 inline void restoreState(const SavedState& saved) {
     // One base register for the whole copy: without the empty asm the compiler keeps the address of
     // every 16-byte part apart across a loop of restores and spills them.
@@ -102,7 +94,4 @@ inline void restoreState(const SavedState& saved) {
     asm("" : "+r"(state));
 #endif
     *state = saved;
-    hashKeys[0] = saved.hashKeys[0];
-    hashKeys[1] = saved.hashKeys[1];
-    learnIndexKey = saved.learnIndexKey;
 }

@@ -657,7 +657,7 @@ __attribute__((always_inline)) inline int makeEachMoveWith(Side side, const Save
     // it, the compiler could drop the stores of a move that the restore overwrites.
     const auto madeThenRestored = [&] __attribute__((always_inline)) {
         made();
-        asm volatile("" : : "m"(workingState), "m"(hashKeys), "m"(learnIndexKey));
+        asm volatile("" : : "m"(workingState));
         restoreState(saved);
     };
     if (menThatCanJump(sets) || (sets.kings && kingsThatCanCapture(sets))) {
