@@ -37,6 +37,9 @@ void makeOtherMove(const Move& move) {
     const bool man = piece & 1;
     Keys keys{hashKeys[0], hashKeys[1], learnIndexKey};
     std::int32_t positional = positionalSum, tempo = tempoSum, material = materialBalance;
+    makemove::ZoneCountChange zones;
+    const auto& moverZones = makemove::zoneCountTable.of[!own];
+    const auto& takenZones = makemove::zoneCountTable.of[own];
 
     keys.toggle(piece, f);
     // A promoting man's bit on t moves to the king set below. The masks keep the index in range
@@ -47,10 +50,8 @@ void makeOtherMove(const Move& move) {
         const int mf = manIndex(piece, f), mt = manIndex(piece, t);
         const int sum = manSquareTable[mt] - manSquareTable[mf];
         const int rows = squareRow[mt] - squareRow[mf];
-        const int zone = own ? 0 : 5;
-        --zoneCounts[zone + squareZone[mf]];
-        ++zoneCounts[zone + squareZone[mt]];
-        zoneCounts[own ? 10 : 11] += std::uint8_t(keySquare[mt] - keySquare[mf]);
+        zones.add(moverZones[mt]);
+        zones.remove(moverZones[mf]);
         positional += own ? sum : -sum;
         tempo += own ? rows : -rows;
     } else {
@@ -71,8 +72,7 @@ void makeOtherMove(const Move& move) {
             weight = 1;
             const int rows = squareRow[mc];
             tempo += own ? rows : -rows;
-            --zoneCounts[(own ? 5 : 0) + squareZone[mc]];
-            zoneCounts[own ? 11 : 10] -= keySquare[mc];
+            zones.remove(takenZones[mc]);
         } else {
             value = kingSquareTable[c];
             weight = 3;
@@ -97,17 +97,14 @@ void makeOtherMove(const Move& move) {
             currentPly - capturePlies[currentPly] - rootReduction > searchDepth - 2)
             promotionExtension = 2;
         const int mt = manIndex(piece, t);
+        zones.remove(moverZones[mt]);
         if (own) {
             positional += kingSquareTable[t] - manSquareTable[mt];
             tempo -= squareRow[mt];
-            --zoneCounts[squareZone[mt]];
-            zoneCounts[10] -= keySquare[mt];
             material += 2;
         } else {
             positional += manSquareTable[mt] - kingSquareTable[t];
             tempo += squareRow[mt];
-            --zoneCounts[5 + squareZone[mt]];
-            zoneCounts[11] -= keySquare[mt];
             material -= 2;
         }
         board[t] = king;
@@ -119,6 +116,7 @@ void makeOtherMove(const Move& move) {
         keys.toggle(piece, t);
     }
 
+    zones.apply();
     positionalSum = positional;
     tempoSum = tempo;
     materialBalance = material;

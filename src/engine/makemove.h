@@ -1,6 +1,11 @@
 #pragma once
 // Making a move with incremental sums and keys; the search takes it back by restoring a SavedState.
+#include <cstddef>
 #include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/board.h"
 #include "engine/hashtable.h"
@@ -29,6 +34,64 @@ __attribute__((noinline)) void makeOtherMove(const Move& move);
 // makeMove's plain moves, inline so that a generator can play them as it finds them.
 namespace makemove {
 
+// The zone counts one man adds, laid out as zoneCounts and padded to 16 bytes with zeros:
+// of[0][m] for a man of rootSide, of[1][m] for an opponent's, m its square in the man tables'
+// layout (51 - s for a white man); of[.][0] adds nothing. A move changes the counts by one
+// 16-byte addition of such rows instead of one byte at a time.
+struct ZoneCountTable {
+    struct alignas(16) Row {
+        std::uint8_t v[16];
+    };
+    Row of[2][51];
+};
+constexpr ZoneCountTable makeZoneCountTable() {
+    ZoneCountTable t{};
+    for (int other = 0; other < 2; ++other)
+        for (int m = 1; m <= 50; ++m) {
+            t.of[other][m].v[5 * other + squareZone[m]] = 1;
+            t.of[other][m].v[10 + other] = keySquare[m];
+        }
+    return t;
+}
+inline constexpr ZoneCountTable zoneCountTable = makeZoneCountTable();
+
+// A sum of rows, added to zoneCounts once. The 16 bytes from zoneCounts hold promotionExtension
+// and padding after the twelve counts: the rows add zero to them.
+class ZoneCountChange {
+public:
+    void add(const ZoneCountTable::Row& row) { change = plus(change, row); }
+    void remove(const ZoneCountTable::Row& row) { change = minus(change, row); }
+    void apply() const {
+#if defined(__SSE2__)
+        static_assert(offsetof(WorkingState, zoneCounts) % 16 == 0 &&
+                      offsetof(WorkingState, promotionExtension) == offsetof(WorkingState, zoneCounts) + 12 &&
+                      offsetof(WorkingState, pieceSets) == offsetof(WorkingState, zoneCounts) + 16);
+        auto* counts = reinterpret_cast<__m128i*>(workingState.zoneCounts);
+        _mm_store_si128(counts, _mm_add_epi8(_mm_load_si128(counts), change));
+#else
+        for (int i = 0; i < 12; ++i) zoneCounts[i] = std::uint8_t(zoneCounts[i] + change.v[i]);
+#endif
+    }
+
+private:
+#if defined(__SSE2__)
+    static __m128i row(const ZoneCountTable::Row& r) { return _mm_load_si128(reinterpret_cast<const __m128i*>(r.v)); }
+    static __m128i plus(__m128i a, const ZoneCountTable::Row& r) { return _mm_add_epi8(a, row(r)); }
+    static __m128i minus(__m128i a, const ZoneCountTable::Row& r) { return _mm_sub_epi8(a, row(r)); }
+    __m128i change = _mm_setzero_si128();
+#else
+    static ZoneCountTable::Row plus(ZoneCountTable::Row a, const ZoneCountTable::Row& r) {
+        for (int i = 0; i < 12; ++i) a.v[i] = std::uint8_t(a.v[i] + r.v[i]);
+        return a;
+    }
+    static ZoneCountTable::Row minus(ZoneCountTable::Row a, const ZoneCountTable::Row& r) {
+        for (int i = 0; i < 12; ++i) a.v[i] = std::uint8_t(a.v[i] - r.v[i]);
+        return a;
+    }
+    ZoneCountTable::Row change{};
+#endif
+};
+
 // A man's plain move that does not promote, the common case, with nothing else to test. The word
 // stores come before the byte stores, which could alias them.
 inline void makeQuietManMove(int f, int t, std::uint8_t piece) {
@@ -44,13 +107,11 @@ inline void makeQuietManMove(int f, int t, std::uint8_t piece) {
     positionalSum += own ? sum : -sum;
     // A man's plain move takes it one row forward.
     tempoSum += own ? 1 : -1;
-    const std::uint8_t keys = std::uint8_t(keySquare[mt] - keySquare[mf]);
-    const int zone = own ? 0 : 5;
-    const int zf = zone + squareZone[mf], zt = zone + squareZone[mt];
+    ZoneCountChange zones;
+    zones.add(zoneCountTable.of[!own][mt]);
+    zones.remove(zoneCountTable.of[!own][mf]);
+    zones.apply();
     madeMoveTo = std::uint8_t(t);
-    --zoneCounts[zf];
-    ++zoneCounts[zt];
-    zoneCounts[own ? 10 : 11] += keys;
     board[f] = Empty;
     board[t] = piece;
     board[0] = OffBoard;
