@@ -57,7 +57,9 @@ struct SavedState;
 // count. Plain moves are played as they are found, in no particular order and without a list:
 // moveLists[currentPly] and its count are then unspecified.
 int makeEachMove(Side side, const SavedState& saved);
-// The same, calling made(context) with each made position before it is taken back (for tests).
+// The same, calling made(context) in each made position before it is taken back; made may use
+// the lists of the plies after currentPly and must leave the working state and currentPly as it
+// found them.
 int makeEachMove(Side side, const SavedState& saved, void (*made)(void* context), void* context);
 // collectMoves (on the kept sets), then the ordering of the search; returns the move count.
 int generateMoves(Side side);

@@ -22,19 +22,29 @@ inline std::uint64_t perftAt(Side side, int depth, int ply, bool bulkCount) {
     return perftAbove(side, depth, ply, bulkCount);
 }
 
-// A ply above the last.
+// A ply above the last, and the leaves counted below it so far.
+struct PlyAbove {
+    Side side;
+    int depth;
+    int ply;
+    bool bulkCount;
+    std::uint64_t leaves;
+};
+
+// What is done in each position a ply above the last makes: the count below it.
+void countBelow(void* context) {
+    PlyAbove& above = *static_cast<PlyAbove*>(context);
+    above.leaves += perftAt(Side(1 - above.side), above.depth - 1, above.ply + 1, above.bulkCount);
+    currentPly = above.ply;
+}
+
+// A ply above the last: its moves are made as the generator finds them, like the last ply's.
 __attribute__((noinline)) std::uint64_t perftAbove(Side side, int depth, int ply, bool bulkCount) {
-    const int count = generateMoves(side);
     SavedState saved;
     saveState(saved);
-    std::uint64_t leaves = 0;
-    for (int i = 0; i < count; ++i) {
-        currentPly = ply;
-        makeMove(i);
-        leaves += perftAt(Side(1 - side), depth - 1, ply + 1, bulkCount);
-        restoreState(saved);
-    }
-    return leaves;
+    PlyAbove above{side, depth, ply, bulkCount, 0};
+    makeEachMove(side, saved, countBelow, &above);
+    return above.leaves;
 }
 
 }  // namespace
