@@ -657,7 +657,9 @@ __attribute__((always_inline)) inline int makeEachMoveWith(Side side, const Save
     // it, the compiler could drop the stores of a move that the restore overwrites.
     const auto madeThenRestored = [&] __attribute__((always_inline)) {
         made();
+#if defined(__GNUC__)
         asm volatile("" : : "m"(workingState));
+#endif
         restoreState(saved);
     };
     if (menThatCanJump(sets) || (sets.kings && kingsThatCanCapture(sets))) {
