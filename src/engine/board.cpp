@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-WorkingState workingState = {{OffBoard}, {}, {}, 0, {}, 0, 0, 0};
+WorkingState workingState = {{OffBoard}, {}, {}, {}, 0, {}, 0, 0, 0, 0};
 Side sideToMove = White;
 int moveNumber = 0;
 Side rootSide = White;

@@ -20,18 +20,22 @@ constexpr Side Black = 1;
 constexpr int squareCount = 50;
 constexpr int manValue = 200;
 
-// The working position and everything makeMove keeps beside it, in one block, so that the search's
-// saved copy of it (SavedState, makemove.h) is one fixed-size copy. The names below refer into it.
+// The working position and everything makeMove keeps beside it, the position's keys included, in
+// one block, so that the search's saved copy of it (SavedState, makemove.h) is one copy of eight
+// 16-byte parts. The names below and in makemove.h, hashtable.h and learning.h refer into it.
 struct alignas(16) WorkingState {
     std::uint8_t board[51];
     std::uint8_t pieceCount[5];
+    std::uint32_t hashKeys[2];  // index and lock key (hashtable.h)
     std::uint8_t zoneCounts[12];
     std::int16_t promotionExtension;
     std::uint64_t pieceSets[4];
     std::int32_t positionalSum;
     std::int32_t tempoSum;
     std::int32_t materialBalance;
+    std::uint32_t learnIndexKey;  // learning.h
 };
+static_assert(sizeof(WorkingState) == 128);
 extern WorkingState workingState;
 
 // The working position: element 0 always holds OffBoard, 1..50 the piece codes.

@@ -13,7 +13,6 @@
 #include "engine/searchstate.h"
 
 std::uint32_t hashKeyTables[2][hashKeyCount];
-std::uint32_t hashKeys[2];
 std::int16_t hashUnits = 100;
 HashEntry* hashTable = nullptr;
 std::uint64_t hashEntryCount = 0;

@@ -10,8 +10,8 @@ constexpr std::uint64_t hashUnitBytes = 1572864;  // bytes per 100 units
 
 // Table 0 gives the index key, table 1 the lock key.
 extern std::uint32_t hashKeyTables[2][hashKeyCount];
-// [0] index key, [1] lock key of the position on board.
-extern std::uint32_t hashKeys[2];
+// [0] index key, [1] lock key of the position on board, kept in the working state (board.h).
+inline constexpr std::uint32_t (&hashKeys)[2] = workingState.hashKeys;
 extern std::int16_t hashUnits;
 
 // type: 0 empty; exact 1,2,51,52; bounds 3..6, 53..56; decided 100 and above.

@@ -11,7 +11,6 @@
 
 LearnEntry learnTable[learnEntryCount];
 std::uint32_t learnKeyTable[255];
-std::uint32_t learnIndexKey;
 bool learningInUse;
 
 void refreshLearningInUse() {

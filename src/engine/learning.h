@@ -16,8 +16,8 @@ constexpr int learnFileBytes = learnEntryCount * 8;
 extern LearnEntry learnTable[learnEntryCount];
 // The index keys as read from hashkey51.dat: slots stay valid when the hash table is resized.
 extern std::uint32_t learnKeyTable[255];
-// Index key of the position from learnKeyTable, kept current with hashKeys.
-extern std::uint32_t learnIndexKey;
+// Index key of the position from learnKeyTable, kept current with hashKeys in the working state.
+inline constexpr std::uint32_t& learnIndexKey = workingState.learnIndexKey;
 
 // False while no entry holds a learnt score: the search then skips its probe at every node.
 // loadLearning and learnPosition keep it; refreshLearningInUse recounts it from the table (think

@@ -27,50 +27,9 @@ struct Keys {
     }
 };
 
-// A man's plain move that does not promote, the common case, with nothing else to test. The word
-// stores come before the byte stores, which could alias them.
-inline void makeQuietManMove(int f, int t, std::uint8_t piece) {
-    const bool white = piece == WhiteMan;
-    const int mf = white ? 51 - f : f, mt = white ? 51 - t : t;
-    const int k = piece * 50;
-    hashKeys[0] ^= hashKeyTables[0][k + f] ^ hashKeyTables[0][k + t];
-    hashKeys[1] ^= hashKeyTables[1][k + f] ^ hashKeyTables[1][k + t];
-    learnIndexKey ^= learnKeyTable[k + f] ^ learnKeyTable[k + t];
-    pieceSets[piece - 1] ^= squareBits.v[f] ^ squareBits.v[t];
-    const bool own = (white ? White : Black) == rootSide;
-    const int sum = manSquareTable[mt] - manSquareTable[mf];
-    positionalSum += own ? sum : -sum;
-    // A man's plain move takes it one row forward.
-    tempoSum += own ? 1 : -1;
-    const std::uint8_t keys = std::uint8_t(keySquare[mt] - keySquare[mf]);
-    const int zone = own ? 0 : 5;
-    const int zf = zone + squareZone[mf], zt = zone + squareZone[mt];
-    madeMoveTo = std::uint8_t(t);
-    --zoneCounts[zf];
-    ++zoneCounts[zt];
-    zoneCounts[own ? 10 : 11] += keys;
-    board[f] = Empty;
-    board[t] = piece;
-    board[0] = OffBoard;
-}
+}  // namespace
 
-// A king's plain move.
-inline void makeQuietKingMove(int f, int t, std::uint8_t piece) {
-    const int k = piece * 50;
-    hashKeys[0] ^= hashKeyTables[0][k + f] ^ hashKeyTables[0][k + t];
-    hashKeys[1] ^= hashKeyTables[1][k + f] ^ hashKeyTables[1][k + t];
-    learnIndexKey ^= learnKeyTable[k + f] ^ learnKeyTable[k + t];
-    pieceSets[(piece - 1) & 3] ^= squareBits.v[f] ^ squareBits.v[t];
-    const int sum = kingSquareTable[t] - kingSquareTable[f];
-    positionalSum += Side((piece - 1) >> 1) == rootSide ? sum : -sum;
-    madeMoveTo = std::uint8_t(t);
-    board[f] = Empty;
-    board[t] = piece;
-    board[0] = OffBoard;
-}
-
-// Every other move: captures and promotions.
-__attribute__((noinline)) void makeOtherMove(const Move& move) {
+void makeOtherMove(const Move& move) {
     const int f = move.from, t = move.to, n = move.captureCount;
     const std::uint8_t piece = board[f];
     // Codes 1, 2 are White's, 3, 4 Black's; odd codes are men.
@@ -78,6 +37,9 @@ __attribute__((noinline)) void makeOtherMove(const Move& move) {
     const bool man = piece & 1;
     Keys keys{hashKeys[0], hashKeys[1], learnIndexKey};
     std::int32_t positional = positionalSum, tempo = tempoSum, material = materialBalance;
+    makemove::ZoneCountChange zones;
+    const auto& moverZones = makemove::zoneCountTable.of[!own];
+    const auto& takenZones = makemove::zoneCountTable.of[own];
 
     keys.toggle(piece, f);
     // A promoting man's bit on t moves to the king set below. The masks keep the index in range
@@ -88,10 +50,8 @@ __attribute__((noinline)) void makeOtherMove(const Move& move) {
         const int mf = manIndex(piece, f), mt = manIndex(piece, t);
         const int sum = manSquareTable[mt] - manSquareTable[mf];
         const int rows = squareRow[mt] - squareRow[mf];
-        const int zone = own ? 0 : 5;
-        --zoneCounts[zone + squareZone[mf]];
-        ++zoneCounts[zone + squareZone[mt]];
-        zoneCounts[own ? 10 : 11] += std::uint8_t(keySquare[mt] - keySquare[mf]);
+        zones.add(moverZones[mt]);
+        zones.remove(moverZones[mf]);
         positional += own ? sum : -sum;
         tempo += own ? rows : -rows;
     } else {
@@ -112,8 +72,7 @@ __attribute__((noinline)) void makeOtherMove(const Move& move) {
             weight = 1;
             const int rows = squareRow[mc];
             tempo += own ? rows : -rows;
-            --zoneCounts[(own ? 5 : 0) + squareZone[mc]];
-            zoneCounts[own ? 11 : 10] -= keySquare[mc];
+            zones.remove(takenZones[mc]);
         } else {
             value = kingSquareTable[c];
             weight = 3;
@@ -138,17 +97,14 @@ __attribute__((noinline)) void makeOtherMove(const Move& move) {
             currentPly - capturePlies[currentPly] - rootReduction > searchDepth - 2)
             promotionExtension = 2;
         const int mt = manIndex(piece, t);
+        zones.remove(moverZones[mt]);
         if (own) {
             positional += kingSquareTable[t] - manSquareTable[mt];
             tempo -= squareRow[mt];
-            --zoneCounts[squareZone[mt]];
-            zoneCounts[10] -= keySquare[mt];
             material += 2;
         } else {
             positional += manSquareTable[mt] - kingSquareTable[t];
             tempo += squareRow[mt];
-            --zoneCounts[5 + squareZone[mt]];
-            zoneCounts[11] -= keySquare[mt];
             material -= 2;
         }
         board[t] = king;
@@ -160,6 +116,7 @@ __attribute__((noinline)) void makeOtherMove(const Move& move) {
         keys.toggle(piece, t);
     }
 
+    zones.apply();
     positionalSum = positional;
     tempoSum = tempo;
     materialBalance = material;
@@ -169,8 +126,6 @@ __attribute__((noinline)) void makeOtherMove(const Move& move) {
     madeMoveTo = std::uint8_t(t);
 }
 
-}  // namespace
-
 void makeMove(int index) { makeMove(moveLists[currentPly][index]); }
 
 void makeMove(const Move& move) {
@@ -179,9 +134,9 @@ void makeMove(const Move& move) {
     if (move.captureCount != 0)
         makeOtherMove(move);
     else if (!(piece & 1))
-        makeQuietKingMove(f, t, piece);
+        makemove::makeQuietKingMove(f, t, piece);
     else if (piece == WhiteMan ? t > 5 : t < 46)
-        makeQuietManMove(f, t, piece);
+        makemove::makeQuietManMove(f, t, piece);
     else
         makeOtherMove(move);
 }

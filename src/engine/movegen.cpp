@@ -8,6 +8,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "engine/makemove.h"
 #include "engine/ordering.h"
 
 Move* moveLists[maxSearchPly + 1];
@@ -239,7 +240,7 @@ __attribute__((always_inline)) inline int countBits(std::uint64_t x) {
 // Calls visit(square, bit) for the squares of the set in scan order: White 50 down to 6, then 3, 4,
 // 1, 2, 5; Black the reverse. Squares 1..5 are bits 0..4.
 template <typename Visit>
-inline void inScanOrder(Side side, std::uint64_t set, Visit&& visit) {
+__attribute__((always_inline)) inline void inScanOrder(Side side, std::uint64_t set, Visit&& visit) {
     constexpr std::uint64_t topRow = 0x1F;
     if (side == White) {
         for (std::uint64_t rest = set & ~topRow; rest;) {
@@ -586,6 +587,77 @@ int countMoves(Side side) {
     if (popcount) return countMovesWithPopcount(side);
 #endif
     return countMovesWith<false>(side);
+}
+
+namespace {
+
+// The plain moves of `side`, each made and then taken back by takeBack(), in no particular order:
+// the men's moves direction by direction, so that no branch depends on which way a man can go.
+template <Side side, typename TakeBack>
+__attribute__((always_inline)) inline int makeEachPlainMove(const SquareSets& sets, TakeBack&& takeBack) {
+    constexpr bool white = side == White;
+    constexpr std::uint8_t man = white ? WhiteMan : BlackMan;
+    const std::uint64_t e = sets.empty;
+    const std::uint64_t ways[2] = {sets.men & (white ? e << 6 : e >> 5), sets.men & (white ? e << 5 : e >> 6)};
+    constexpr int steps[2] = {white ? -6 : 5, white ? -5 : 6};
+    int count = 0;
+    for (int d = 0; d < 2; ++d)
+        for (std::uint64_t rest = ways[d]; rest; rest &= rest - 1) {
+            const int b = __builtin_ctzll(rest);
+            makePlainMove(bitSquares.v[b], bitSquares.v[b + steps[d]], man);
+            takeBack();
+            ++count;
+        }
+    for (std::uint64_t k = sets.kings; k; k &= k - 1) {
+        const int s = bitSquares.v[__builtin_ctzll(k)];
+        for (int d = 0; d < 4; ++d)
+            for (int t = neighbours[d][s]; board[t] == Empty; t = neighbours[d][t]) {
+                makePlainMove(s, t, man + 1);
+                takeBack();
+                ++count;
+            }
+    }
+    return count;
+}
+
+// makeEachMove, calling made() with each made position before it is taken back.
+template <typename Made>
+__attribute__((always_inline)) inline int makeEachMoveWith(Side side, const SavedState& saved, Made&& made) {
+    std::uint8_t man;
+    startGeneration(side, man);
+    const SquareSets sets = keptSets(side);
+    // The made position is in memory before it is taken back: without the empty asm, which reads
+    // it, the compiler could drop the stores of a move that the restore overwrites.
+    const auto madeThenRestored = [&] __attribute__((always_inline)) {
+        made();
+#if defined(__GNUC__)
+        asm volatile("" : : "m"(workingState));
+#endif
+        restoreState(saved);
+    };
+    if (menThatCanJump(sets) || (sets.kings && kingsThatCanCapture(sets))) {
+        // Captures are listed as collectMoves lists them.
+        const int count = collectFrom(side, sets);
+        const Move* const list = moveLists[currentPly];
+        for (int i = 0; i < count; ++i) {
+            makeMove(list[i]);
+            madeThenRestored();
+        }
+        return count;
+    }
+    // Each side apart, so that the man's code and directions are constants in the loops.
+    return side == White ? makeEachPlainMove<White>(sets, madeThenRestored)
+                         : makeEachPlainMove<Black>(sets, madeThenRestored);
+}
+
+}  // namespace
+
+int makeEachMove(Side side, const SavedState& saved) {
+    return makeEachMoveWith(side, saved, [] {});
+}
+
+int makeEachMove(Side side, const SavedState& saved, void (*made)(void* context), void* context) {
+    return makeEachMoveWith(side, saved, [&] { made(context); });
 }
 
 int generateMoves(Side side) {

@@ -59,6 +59,16 @@ int countMoves(Side side);
 // Whether side has a capture. Starts as collectMoves does (maxCaptureCount 0, the opponent's
 // codes) but writes no list: moveLists[currentPly] and its count are left as they were.
 bool hasCapture(Side side);
+struct SavedState;
+// Perft's last ply with every leaf made: plays each move collectMoves would list (on the kept sets)
+// with makeMove's own code, restoring `saved` (the state before) after each, and returns their
+// count. Plain moves are played as they are found, in no particular order and without a list:
+// moveLists[currentPly] and its count are then unspecified.
+int makeEachMove(Side side, const SavedState& saved);
+// The same, calling made(context) in each made position before it is taken back; made may use
+// the lists of the plies after currentPly and must leave the working state and currentPly as it
+// found them.
+int makeEachMove(Side side, const SavedState& saved, void (*made)(void* context), void* context);
 // collectMoves (on the kept sets), then the ordering of the search; returns the move count.
 int generateMoves(Side side);
 // currentPly = 1, clears lists, killers and alpha moves, then generateMoves into moveLists[1].

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "engine/fen.h"
 #include "engine/hashtable.h"
@@ -95,6 +98,34 @@ bool sameState(const SavedState& a, const SavedState& b) {
            a.hashKeys[1] == b.hashKeys[1] && a.learnIndexKey == b.learnIndexKey;
 }
 
+// Everything makeMove keeps, field by field (no padding), as one string.
+std::string stateBytes() {
+    std::string b;
+    const auto add = [&b](const void* p, std::size_t n) { b.append(static_cast<const char*>(p), n); };
+    add(board, sizeof board);
+    add(pieceCount, sizeof pieceCount);
+    add(zoneCounts, sizeof zoneCounts);
+    add(&promotionExtension, sizeof promotionExtension);
+    add(pieceSets, sizeof pieceSets);
+    add(&positionalSum, sizeof positionalSum);
+    add(&tempoSum, sizeof tempoSum);
+    add(&materialBalance, sizeof materialBalance);
+    add(hashKeys, sizeof hashKeys);
+    add(&learnIndexKey, sizeof learnIndexKey);
+    add(&madeMoveTo, sizeof madeMoveTo);
+    return b;
+}
+
+// The positions perft's every-leaf ply makes, sorted (it plays plain moves in its own order).
+std::vector<std::string> positionsMadeByEachMove(Side side, const SavedState& before) {
+    std::vector<std::string> made;
+    const int n = makeEachMove(
+        side, before, [](void* out) { static_cast<std::vector<std::string>*>(out)->push_back(stateBytes()); }, &made);
+    EXPECT_EQ(n, int(made.size()));
+    std::sort(made.begin(), made.end());
+    return made;
+}
+
 }  // namespace
 
 TEST_F(MakeMove, RandomGamesKeepEverySumEqualToARecount) {
@@ -114,13 +145,22 @@ TEST_F(MakeMove, RandomGamesKeepEverySumEqualToARecount) {
                     saveState(before);
                     const int pick = int(rng() % n);
                     // Try every move once and take it back: the restore must be exact.
+                    std::vector<std::string> made;
                     for (int i = 0; i < n; ++i) {
                         makeMove(i);
+                        made.push_back(stateBytes());
                         restoreState(before);
                     }
                     SavedState again;
                     saveState(again);
                     ASSERT_TRUE(sameState(before, again)) << fen;
+                    // Perft's every-leaf ply makes the same positions and takes each back.
+                    std::sort(made.begin(), made.end());
+                    ASSERT_EQ(positionsMadeByEachMove(side, before), made) << fen << " ply " << ply;
+                    saveState(again);
+                    ASSERT_TRUE(sameState(before, again)) << fen;
+                    currentPly = ply;
+                    ASSERT_EQ(generateMoves(side), n);
                     currentPly = ply;
                     makeMove(pick);
                     expectSumsMatchBoard(root, rootMaterial, fen);

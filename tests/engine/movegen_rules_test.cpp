@@ -43,6 +43,25 @@ TEST(MoveGeneration, PerftFromTheStartPosition) {
                                "B1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20");
 }
 
+TEST(MoveGeneration, PerftMakingEveryLeafCountsWhatTheLastPlyCounts) {
+    // Kings with many men, kings alone, men about to crown, both sides to move.
+    const char* const fens[] = {
+        "W:WK46,31,32,33,36,37,38,41,42:BK5,10,13,14,15,18,19,20",
+        "B:WK48,K49,34,35,40:BK3,K4,11,16,17",
+        "W:W6,7,8,K50:B44,43,42,K1",
+        "B:W6,7,8,K50:B44,43,42,K1",
+        "W:W28,31-35,37-50:B1-17,19,20,23",
+    };
+    for (const char* fen : fens)
+        for (int depth = 1; depth <= 4; ++depth) {
+            const Side side = readFen(fen).value();
+            countPieces();
+            const std::uint64_t counted = perft(side, depth);
+            EXPECT_EQ(perft(side, depth, false), counted) << fen << " depth " << depth;
+            EXPECT_EQ(writeFen(side), writeFen(readFen(fen).value())) << fen;
+        }
+}
+
 TEST(MoveGeneration, CaptureRules) {
     struct Case {
         const char* what;
