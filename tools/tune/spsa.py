@@ -164,8 +164,7 @@ class Tuner:
         minus = self.params.clip([t - s * d for t, s, d in zip(self.theta, step, sign)])
         files = (self.write_par(plus, stem + "-plus"), self.write_par(minus, stem + "-minus"))
         games = []
-        for _ in range(a.pairs):
-            p = self.random.randrange(self.openings)
+        for p in self.random.sample(range(self.openings), a.pairs):
             games += [2 * p, 2 * p + 1]
         return dict(k=k, sign=sign, step=step, files=files, games=games, left=len(games), result=0, stem=stem)
 
