@@ -325,14 +325,17 @@ void findKingCapturesOnSets(int bit, int arrival, int level, std::uint64_t enemy
         const int step = steps[d];
         const int jumpBit = nearestOnRay(d, blockers);
         if (d == arrival && jumpBit != bit + step) continue;
-        if (!(enemy >> jumpBit & 1) || !rays.bits[d][jumpBit] || !(empty >> (jumpBit + step) & 1)) continue;
+        // The squares whose next square in direction d is empty (only squares are in `empty`, so
+        // an edge square has none).
+        const std::uint64_t emptyNext = d < 2 ? empty << -step : empty >> step;
+        if (!((enemy & emptyNext) >> jumpBit & 1)) continue;
         capturePath[level] = bitSquares.v[jumpBit];
         const std::uint64_t rest = enemy & ~(std::uint64_t(1) << jumpBit);
         for (int landBit = jumpBit + step;; landBit += step) {
             capturePath[level + 1] = bitSquares.v[landBit];
             if constexpr (record == Record::Route) landingPath[level] = bitSquares.v[landBit];
             if (level < maxCaptures) findKingCapturesOnSets<record>(landBit, d, level + 1, rest, empty);
-            if (!rays.bits[d][landBit] || !(empty >> (landBit + step) & 1)) break;
+            if (!(emptyNext >> landBit & 1)) break;
         }
     }
     // A landing square from which the capture cannot go on, as long as no longer capture exists.
@@ -630,16 +633,20 @@ __attribute__((always_inline)) inline int makeEachPlainMove(const SquareSets& se
         }
     for (std::uint64_t k = sets.kings; k; k &= k - 1) {
         const int s = bitSquares.v[__builtin_ctzll(k)];
-        for (int d = 0; d < 4; ++d) {
+        const auto ray = [&] __attribute__((always_inline)) (const std::uint8_t(&next)[51]) {
             int at = s;
-            for (int t = neighbours[d][s]; board[t] == Empty; t = neighbours[d][t]) {
+            for (int t = next[s]; board[t] == Empty; t = next[t]) {
                 makemove::makeQuietKingMove(at, t, man + 1);
                 visit();
                 at = t;
                 ++count;
             }
             if (at != s) restore();
-        }
+        };
+        ray(neighbours[0]);
+        ray(neighbours[1]);
+        ray(neighbours[2]);
+        ray(neighbours[3]);
     }
     return count;
 }
