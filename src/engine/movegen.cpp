@@ -146,7 +146,8 @@ constexpr RayTable makeRays() {
 constexpr RayTable rays = makeRays();
 
 // The nearest square of a non-empty set on a ray in direction d.
-inline int nearestOnRay(int d, std::uint64_t set) { return d < 2 ? 63 - __builtin_clzll(set) : __builtin_ctzll(set); }
+// (63 ^ clz is 63 - clz for a non-empty set, and compiles to the one bit-scan instruction.)
+inline int nearestOnRay(int d, std::uint64_t set) { return d < 2 ? 63 ^ __builtin_clzll(set) : __builtin_ctzll(set); }
 
 #if defined(__SSE2__)
 // Five loads of one pair of rows each (the last read from 35 so that it stays inside the 51
