@@ -671,11 +671,10 @@ __attribute__((always_inline)) inline int makeEachMoveWith(Side side, const Save
         visit();
         restore();
     };
-    const ManJumps jumps = manJumps(sets);
     const std::uint64_t kings = sets.kings ? kingsThatCanCapture(sets) : 0;
-    if (jumps.any() | kings) {
+    if (kings || menThatCanJump(sets)) {
         // Captures are listed as collectMoves lists them.
-        const int count = collectFrom(side, sets, jumps, kings);
+        const int count = collectFrom(side, sets, manJumps(sets), kings);
         const Move* const list = moveLists[currentPly];
         for (int i = 0; i < count; ++i) {
             makeMove(list[i]);
