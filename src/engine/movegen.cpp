@@ -313,6 +313,21 @@ void findManCapturesOnSets(int bit, int depth, std::uint64_t enemy, std::uint64_
     }
 }
 
+// Whether the capture search of a king on `bit`, arrived along `arrival`, finds a jump there: the
+// first test of findKingCapturesOnSets, made without the call.
+inline bool kingGoesOn(int bit, int arrival, std::uint64_t enemy, std::uint64_t empty) {
+    for (int d = 0; d < 4; ++d) {
+        if (d == 3 - arrival) continue;
+        const std::uint64_t blockers = rays.bits[d][bit] & ~empty;
+        if (!blockers) continue;
+        const int jumpBit = nearestOnRay(d, blockers);
+        if (d == arrival && jumpBit != bit + steps[d]) continue;
+        const std::uint64_t emptyNext = d < 2 ? empty << -steps[d] : empty >> steps[d];
+        if ((enemy & emptyNext) >> jumpBit & 1) return true;
+    }
+    return false;
+}
+
 // The capture search of a king: directions 0 to 3 without the way back, landing squares nearest
 // first, each searched on before the next. Along the arrival diagonal only an adjacent piece is
 // attacked: the farther squares were landing squares of the previous jump and are searched from
@@ -335,7 +350,15 @@ void findKingCapturesOnSets(int bit, int arrival, int level, std::uint64_t enemy
         for (int landBit = jumpBit + step;; landBit += step) {
             capturePath[level + 1] = bitSquares.v[landBit];
             if constexpr (record == Record::Route) landingPath[level] = bitSquares.v[landBit];
-            if (level < maxCaptures) findKingCapturesOnSets<record>(landBit, d, level + 1, rest, empty);
+            if (level < maxCaptures) {
+                if (kingGoesOn(landBit, d, rest, empty)) {
+                    findKingCapturesOnSets<record>(landBit, d, level + 1, rest, empty);
+                } else if (maxCaptureCount <= level) {
+                    // What the call would do there: the capture ends on this landing square.
+                    recordCapture<record>(level, capturePath[level + 1]);
+                    capturePath[level + 1] = 0;
+                }
+            }
             if (!(emptyNext >> landBit & 1)) break;
         }
     }
