@@ -146,7 +146,8 @@ constexpr RayTable makeRays() {
 constexpr RayTable rays = makeRays();
 
 // The nearest square of a non-empty set on a ray in direction d.
-inline int nearestOnRay(int d, std::uint64_t set) { return d < 2 ? 63 - __builtin_clzll(set) : __builtin_ctzll(set); }
+// (63 ^ clz is 63 - clz for a non-empty set, and compiles to the one bit-scan instruction.)
+inline int nearestOnRay(int d, std::uint64_t set) { return d < 2 ? 63 ^ __builtin_clzll(set) : __builtin_ctzll(set); }
 
 #if defined(__SSE2__)
 // Five loads of one pair of rows each (the last read from 35 so that it stays inside the 51
@@ -312,6 +313,21 @@ void findManCapturesOnSets(int bit, int depth, std::uint64_t enemy, std::uint64_
     }
 }
 
+// Whether the capture search of a king on `bit`, arrived along `arrival`, finds a jump there: the
+// first test of findKingCapturesOnSets, made without the call.
+inline bool kingGoesOn(int bit, int arrival, std::uint64_t enemy, std::uint64_t empty) {
+    for (int d = 0; d < 4; ++d) {
+        if (d == 3 - arrival) continue;
+        const std::uint64_t blockers = rays.bits[d][bit] & ~empty;
+        if (!blockers) continue;
+        const int jumpBit = nearestOnRay(d, blockers);
+        if (d == arrival && jumpBit != bit + steps[d]) continue;
+        const std::uint64_t emptyNext = d < 2 ? empty << -steps[d] : empty >> steps[d];
+        if ((enemy & emptyNext) >> jumpBit & 1) return true;
+    }
+    return false;
+}
+
 // The capture search of a king: directions 0 to 3 without the way back, landing squares nearest
 // first, each searched on before the next. Along the arrival diagonal only an adjacent piece is
 // attacked: the farther squares were landing squares of the previous jump and are searched from
@@ -325,14 +341,25 @@ void findKingCapturesOnSets(int bit, int arrival, int level, std::uint64_t enemy
         const int step = steps[d];
         const int jumpBit = nearestOnRay(d, blockers);
         if (d == arrival && jumpBit != bit + step) continue;
-        if (!(enemy >> jumpBit & 1) || !rays.bits[d][jumpBit] || !(empty >> (jumpBit + step) & 1)) continue;
+        // The squares whose next square in direction d is empty (only squares are in `empty`, so
+        // an edge square has none).
+        const std::uint64_t emptyNext = d < 2 ? empty << -step : empty >> step;
+        if (!((enemy & emptyNext) >> jumpBit & 1)) continue;
         capturePath[level] = bitSquares.v[jumpBit];
         const std::uint64_t rest = enemy & ~(std::uint64_t(1) << jumpBit);
         for (int landBit = jumpBit + step;; landBit += step) {
             capturePath[level + 1] = bitSquares.v[landBit];
             if constexpr (record == Record::Route) landingPath[level] = bitSquares.v[landBit];
-            if (level < maxCaptures) findKingCapturesOnSets<record>(landBit, d, level + 1, rest, empty);
-            if (!rays.bits[d][landBit] || !(empty >> (landBit + step) & 1)) break;
+            if (level < maxCaptures) {
+                if (kingGoesOn(landBit, d, rest, empty)) {
+                    findKingCapturesOnSets<record>(landBit, d, level + 1, rest, empty);
+                } else if (maxCaptureCount <= level) {
+                    // What the call would do there: the capture ends on this landing square.
+                    recordCapture<record>(level, capturePath[level + 1]);
+                    capturePath[level + 1] = 0;
+                }
+            }
+            if (!(emptyNext >> landBit & 1)) break;
         }
     }
     // A landing square from which the capture cannot go on, as long as no longer capture exists.
@@ -355,23 +382,33 @@ __attribute__((noinline)) void searchCapturesFrom(Side side, std::uint64_t from,
     });
 }
 
+// The opponent's pieces with an empty square behind them in each direction: the pieces a king
+// jumps in that direction when it meets them first. The shifted empty set holds only squares, so
+// an edge piece has none behind it.
+struct Jumpable {
+    std::uint64_t in[4];
+};
+inline Jumpable jumpable(const SquareSets& sets) {
+    const std::uint64_t e = sets.empty;
+    return {{sets.enemy & (e << 6), sets.enemy & (e << 5), sets.enemy & (e >> 5), sets.enemy & (e >> 6)}};
+}
+
 // Whether the king on `bit` has a first jump: along one of its diagonals the first piece met is
 // the opponent's with the square behind it empty.
-inline bool kingCanCapture(int bit, const SquareSets& sets) {
+inline bool kingCanCapture(int bit, std::uint64_t occupied, const Jumpable& jumps) {
     for (int d = 0; d < 4; ++d) {
-        const std::uint64_t blockers = rays.bits[d][bit] & ~sets.empty;
-        if (!blockers) continue;
-        const int j = nearestOnRay(d, blockers);
-        if ((sets.enemy >> j & 1) && rays.bits[d][j] && (sets.empty >> (j + steps[d]) & 1)) return true;
+        const std::uint64_t blockers = rays.bits[d][bit] & occupied;
+        if (blockers && (jumps.in[d] >> nearestOnRay(d, blockers) & 1)) return true;
     }
     return false;
 }
 
 // The kings of the side that have a capture; out of line, so that the men-only generation stays small.
 __attribute__((noinline)) std::uint64_t kingsThatCanCapture(const SquareSets& sets) {
+    const Jumpable jumps = jumpable(sets);
     std::uint64_t kings = 0;
     for (std::uint64_t k = sets.kings; k; k &= k - 1)
-        if (kingCanCapture(__builtin_ctzll(k), sets)) kings |= k & -k;
+        if (kingCanCapture(__builtin_ctzll(k), ~sets.empty, jumps)) kings |= k & -k;
     return kings;
 }
 
@@ -393,13 +430,13 @@ inline void startGeneration(Side side, std::uint8_t& man) {
     opponentKing = opponentMan + 1;
 }
 
-// collectMoves on the given sets (startGeneration already done).
-__attribute__((always_inline)) inline int collectFrom(Side side, const SquareSets& sets) {
+// collectMoves on the given sets (startGeneration already done), given the men's jumps and the
+// kings that can capture.
+__attribute__((always_inline)) inline int collectFrom(Side side, const SquareSets& sets, const ManJumps& jumps,
+                                                      std::uint64_t kings) {
     const int ply = currentPly;
     Move* list = moveLists[ply];
     int count = 0;
-    const ManJumps jumps = manJumps(sets);
-    const std::uint64_t kings = sets.kings ? kingsThatCanCapture(sets) : 0;
     if (jumps.any() | kings) {
         if (kings || jumps.goesOn()) {
             searchCapturesFrom<Record::Collect>(side, jumps.any() | kings, sets);
@@ -474,6 +511,10 @@ __attribute__((always_inline)) inline int collectFrom(Side side, const SquareSet
     return count;
 }
 
+__attribute__((always_inline)) inline int collectFrom(Side side, const SquareSets& sets) {
+    return collectFrom(side, sets, manJumps(sets), sets.kings ? kingsThatCanCapture(sets) : 0);
+}
+
 }  // namespace
 
 int collectMoves(Side side) {
@@ -521,8 +562,10 @@ bool hasCapture(Side side) {
     if (menThatCanJump(sets)) return true;
     // A king captures when, along one of its diagonals, the first piece met is an opponent's with
     // the square behind it empty: the first jump of the king's capture search.
+    if (!sets.kings) return false;
+    const Jumpable jumps = jumpable(sets);
     for (std::uint64_t k = sets.kings; k; k &= k - 1)
-        if (kingCanCapture(__builtin_ctzll(k), sets)) return true;
+        if (kingCanCapture(__builtin_ctzll(k), ~sets.empty, jumps)) return true;
     return false;
 }
 
@@ -591,10 +634,13 @@ int countMoves(Side side) {
 
 namespace {
 
-// The plain moves of `side`, each made and then taken back by takeBack(), in no particular order:
-// the men's moves direction by direction, so that no branch depends on which way a man can go.
-template <Side side, typename TakeBack>
-__attribute__((always_inline)) inline int makeEachPlainMove(const SquareSets& sets, TakeBack&& takeBack) {
+// The plain moves of `side`, each made, handed to visit() and then taken back by restore(), in no
+// particular order: the men's moves direction by direction, so that no branch depends on which way
+// a man can go. A king steps on along a ray from the square of its last move without a restore in
+// between (the keys, sets and sum change by the same amounts either way), and the ray is taken
+// back once at its end.
+template <Side side, typename Visit, typename Restore>
+__attribute__((always_inline)) inline int makeEachPlainMove(const SquareSets& sets, Visit&& visit, Restore&& restore) {
     constexpr bool white = side == White;
     constexpr std::uint8_t man = white ? WhiteMan : BlackMan;
     const std::uint64_t e = sets.empty;
@@ -605,17 +651,26 @@ __attribute__((always_inline)) inline int makeEachPlainMove(const SquareSets& se
         for (std::uint64_t rest = ways[d]; rest; rest &= rest - 1) {
             const int b = __builtin_ctzll(rest);
             makePlainMove(bitSquares.v[b], bitSquares.v[b + steps[d]], man);
-            takeBack();
+            visit();
+            restore();
             ++count;
         }
     for (std::uint64_t k = sets.kings; k; k &= k - 1) {
         const int s = bitSquares.v[__builtin_ctzll(k)];
-        for (int d = 0; d < 4; ++d)
-            for (int t = neighbours[d][s]; board[t] == Empty; t = neighbours[d][t]) {
-                makePlainMove(s, t, man + 1);
-                takeBack();
+        const auto ray = [&] __attribute__((always_inline)) (const std::uint8_t(&next)[51]) {
+            int at = s;
+            for (int t = next[s]; board[t] == Empty; t = next[t]) {
+                makemove::makeQuietKingMove(at, t, man + 1);
+                visit();
+                at = t;
                 ++count;
             }
+            if (at != s) restore();
+        };
+        ray(neighbours[0]);
+        ray(neighbours[1]);
+        ray(neighbours[2]);
+        ray(neighbours[3]);
     }
     return count;
 }
@@ -628,16 +683,21 @@ __attribute__((always_inline)) inline int makeEachMoveWith(Side side, const Save
     const SquareSets sets = keptSets(side);
     // The made position is in memory before it is taken back: without the empty asm, which reads
     // it, the compiler could drop the stores of a move that the restore overwrites.
-    const auto madeThenRestored = [&] __attribute__((always_inline)) {
+    const auto visit = [&] __attribute__((always_inline)) {
         made();
 #if defined(__GNUC__)
         asm volatile("" : : "m"(workingState));
 #endif
-        restoreState(saved);
     };
-    if (menThatCanJump(sets) || (sets.kings && kingsThatCanCapture(sets))) {
+    const auto restore = [&] __attribute__((always_inline)) { restoreState(saved); };
+    const auto madeThenRestored = [&] __attribute__((always_inline)) {
+        visit();
+        restore();
+    };
+    const std::uint64_t kings = sets.kings ? kingsThatCanCapture(sets) : 0;
+    if (kings || menThatCanJump(sets)) {
         // Captures are listed as collectMoves lists them.
-        const int count = collectFrom(side, sets);
+        const int count = collectFrom(side, sets, manJumps(sets), kings);
         const Move* const list = moveLists[currentPly];
         for (int i = 0; i < count; ++i) {
             makeMove(list[i]);
@@ -646,8 +706,8 @@ __attribute__((always_inline)) inline int makeEachMoveWith(Side side, const Save
         return count;
     }
     // Each side apart, so that the man's code and directions are constants in the loops.
-    return side == White ? makeEachPlainMove<White>(sets, madeThenRestored)
-                         : makeEachPlainMove<Black>(sets, madeThenRestored);
+    return side == White ? makeEachPlainMove<White>(sets, visit, restore)
+                         : makeEachPlainMove<Black>(sets, visit, restore);
 }
 
 }  // namespace
