@@ -6,32 +6,26 @@
 # chunk's result and the running total go to $LOGS/screens.log; the last line printed is the
 # total. Defaults: BASE the built default, LOGS tune-logs, BUILD build, GAMES 300, CHUNK 100,
 # STOPZ 1.28, and the options --time 0.03 --jobs 4 with the three-move openings when none are given.
-# A file $LOGS/stopz, read after every chunk, overrides STOPZ (0 stops whatever scores below 50 %).
+# FIRST (default 0) starts with that game, to extend an earlier screen over later openings.
+# A file $LOGS/stopz, read after every chunk, overrides STOPZ (0 stops whatever scores below 50 %,
+# 99 never stops).
 set -e
 [ $# -ge 2 ] || { echo "usage: screen.sh NAME SOURCE [selfplay options...]" >&2; exit 2; }
 name=$1 source=$2
 shift 2
-BUILD=${BUILD:-build}
-LOGS=${LOGS:-tune-logs}
-BASE=${BASE:-$BUILD/Solvagen/Parametres/defaut_dam.par}
+. "$(dirname "$0")/setup.sh"
 GAMES=${GAMES:-300}
 CHUNK=${CHUNK:-100}
 STOPZ=${STOPZ:-1.28}
-mkdir -p "$LOGS"
-case $source in
-  *.par) cp "$source" "$LOGS/$name.par" ;;
-  *) "$BUILD/tools/pargen/pargen" "$source" "$LOGS/$name.par" ;;
-esac
 if [ $# -eq 0 ]; then
-  dir=$(cd "$(dirname "$0")/../.." && pwd)
-  while [ "$dir" != / ] && [ ! -f "$dir/shared/data/openings-3move.fen" ]; do dir=$(dirname "$dir"); done
-  set -- --time 0.03 --jobs 4 --openings "$dir/shared/data/openings-3move.fen"
+  set -- --time 0.03 --jobs 4 --openings "$openings3"
 fi
-w=0 d=0 l=0 first=0
+w=0 d=0 l=0 first=${FIRST:-0}
+end=$((first + GAMES))
 : >"$LOGS/$name.games"
-while [ "$first" -lt "$GAMES" ]; do
+while [ "$first" -lt "$end" ]; do
   n=$CHUNK
-  [ $((first + n)) -le "$GAMES" ] || n=$((GAMES - first))
+  [ $((first + n)) -le "$end" ] || n=$((end - first))
   line=$("$BUILD/tools/selfplay/selfplay" --a "$LOGS/$name.par" --b "$BASE" "$@" --first "$first" --games "$n" \
     2>>"$LOGS/$name.games")
   cw=$(echo "$line" | sed -n 's/.*: \([0-9]*\) wins, \([0-9]*\) draws, \([0-9]*\) losses.*/\1/p')
