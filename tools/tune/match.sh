@@ -8,19 +8,9 @@ set -e
 [ $# -ge 2 ] || { echo "usage: match.sh NAME SOURCE [selfplay options...]" >&2; exit 2; }
 name=$1 source=$2
 shift 2
-BUILD=${BUILD:-build}
-LOGS=${LOGS:-tune-logs}
-BASE=${BASE:-$BUILD/Solvagen/Parametres/defaut_dam.par}
-mkdir -p "$LOGS"
-case $source in
-  *.par) cp "$source" "$LOGS/$name.par" ;;
-  *) "$BUILD/tools/pargen/pargen" "$source" "$LOGS/$name.par" ;;
-esac
+. "$(dirname "$0")/setup.sh"
 if [ $# -eq 0 ]; then
-  # The three-move openings, found above the project root as selfplay finds its default.
-  dir=$(cd "$(dirname "$0")/../.." && pwd)
-  while [ "$dir" != / ] && [ ! -f "$dir/shared/data/openings-3move.fen" ]; do dir=$(dirname "$dir"); done
-  set -- --depth 6 --jobs 5 --games 662 --openings "$dir/shared/data/openings-3move.fen"
+  set -- --depth 6 --jobs 5 --games 662 --openings "$openings3"
 fi
 result=$("$BUILD/tools/selfplay/selfplay" --a "$LOGS/$name.par" --b "$BASE" "$@" 2>"$LOGS/$name.games")
 echo "$name [$*]: $result" | tee -a "$LOGS/rounds.log"
