@@ -479,10 +479,23 @@ __attribute__((always_inline)) inline int collectFrom(Side side, const SquareSet
     if (sets.kings == 0) {
         // Men only, the common case, in scan order without the king tests. A white man on 1..5
         // has no square ahead, so White's list needs only the squares from 50 down to 6.
+        // Whether a man goes either way is as good as random, so both moves are written and the
+        // count advanced by the bit instead of a branch (a list has room for far more than the 40
+        // moves of 20 men, so the write past the last move is harmless).
+        const auto addIf = [&](int from, int to, std::uint64_t bit) {
+            Move& m = list[count];
+            m.from = std::uint8_t(from);
+            m.to = std::uint8_t(to);
+            m.captureCount = 0;
+            m.orderScore = 0;
+            count += int(bit);
+        };
         const auto addFrom = [&](int b) {
             const int s = bitSquares.v[b];
-            if (firstWay >> b & 1) add(s, bitSquares.v[b + firstStep]);
-            if (secondWay >> b & 1) add(s, bitSquares.v[b + secondStep]);
+            // A man that cannot go one way may have no square there at all (White's on 6): the
+            // index wraps inside the table.
+            addIf(s, bitSquares.v[(b + firstStep) & 63], firstWay >> b & 1);
+            addIf(s, bitSquares.v[(b + secondStep) & 63], secondWay >> b & 1);
         };
         if (white) {
             for (std::uint64_t rest = firstWay | secondWay; rest;) {

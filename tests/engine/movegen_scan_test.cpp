@@ -130,6 +130,10 @@ TEST(MoveGenerationScan, ListsAndCountsMatchThePlainScan) {
         // landing next to pieces that cannot be taken, beside jumps that go on.
         {"W:W27,28,32,33,34,38,K47:B17,18,22,23,24,29,K4", 3},
         {"B:W22,23,27,28,33,K49:B12,13,17,18,19,24,K2", 3},
+        // Men only, on the edge squares that have a single square ahead (White's 6 and 15, Black's
+        // 36 and 45, the top and bottom rows): lists where most men go one way or none.
+        {"W:W6,15,16,25,26,35,46,50:B1,5,36,45,11,14,24,40", 3},
+        {"B:W6,15,16,25,26,35,46,50:B1,5,36,45,11,14,24,40", 3},
     };
     allocMoveLists();
     for (const Case& c : cases) {
