@@ -133,11 +133,7 @@ void makeMove(const Move& move) {
     const std::uint8_t piece = board[f];
     if (move.captureCount != 0)
         makeOtherMove(move);
-    else if (!(piece & 1))
-        makemove::makeQuietKingMove(f, t, piece);
-    else if (piece == WhiteMan ? t > 5 : t < 46)
-        makemove::makeQuietManMove(f, t, piece);
     else
-        makeOtherMove(move);
+        makePlainMoveOr(f, t, piece, [&] { makeOtherMove(move); });
 }
 

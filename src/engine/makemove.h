@@ -134,14 +134,19 @@ inline void makeQuietKingMove(int f, int t, std::uint8_t piece) {
 
 }  // namespace makemove
 
-// makeMove for the plain move of `piece` (board[f]) from f to t.
-__attribute__((always_inline)) inline void makePlainMove(int f, int t, std::uint8_t piece) {
+// makeMove for the plain move of `piece` (board[f]) from f to t; a promotion goes to promote(),
+// which makes it with makeOtherMove.
+template <typename Promote>
+__attribute__((always_inline)) inline void makePlainMoveOr(int f, int t, std::uint8_t piece, Promote&& promote) {
     if (!(piece & 1))
         makemove::makeQuietKingMove(f, t, piece);
     else if (piece == WhiteMan ? t > 5 : t < 46)
         makemove::makeQuietManMove(f, t, piece);
     else
-        makeOtherMove(Move{std::uint8_t(f), std::uint8_t(t), 0, {}, 0});
+        promote();
+}
+__attribute__((always_inline)) inline void makePlainMove(int f, int t, std::uint8_t piece) {
+    makePlainMoveOr(f, t, piece, [&] { makeOtherMove(Move{std::uint8_t(f), std::uint8_t(t), 0, {}, 0}); });
 }
 
 // Everything makeMove changes, except madeMoveTo: the working state, keys included.

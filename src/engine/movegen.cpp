@@ -421,13 +421,18 @@ __attribute__((always_inline)) inline void findCaptures(Side side, const SquareS
     if (pieces) searchCapturesFrom<record>(side, pieces, sets);
 }
 
-inline void startGeneration(Side side, std::uint8_t& man) {
-    moveCounts[currentPly] = 0;
+// The state a capture search starts from, for the pieces of `side`.
+inline void startCaptureSearch(Side side, std::uint8_t& man) {
     maxCaptureCount = 0;
     capturePath[1] = 0;
     man = side == White ? WhiteMan : BlackMan;
     opponentMan = side == White ? BlackMan : WhiteMan;
     opponentKing = opponentMan + 1;
+}
+
+inline void startGeneration(Side side, std::uint8_t& man) {
+    moveCounts[currentPly] = 0;
+    startCaptureSearch(side, man);
 }
 
 // collectMoves on the given sets (startGeneration already done), given the men's jumps and the
@@ -538,12 +543,9 @@ int collectMoves(Side side) {
 
 void searchPieceCaptures(int square, CaptureFound found) {
     const std::uint8_t piece = board[square];
-    const std::uint8_t man = isWhitePiece(piece) ? WhiteMan : BlackMan;
-    opponentMan = man == WhiteMan ? BlackMan : WhiteMan;
-    opponentKing = opponentMan + 1;
+    std::uint8_t man;
+    startCaptureSearch(isWhitePiece(piece) ? White : Black, man);
     captureFrom = std::uint8_t(square);
-    maxCaptureCount = 0;
-    capturePath[1] = 0;
     routeFound = found;
     const SquareSets sets = readSets(man, opponentMan);
     const int b = squareBitIndex(square);
