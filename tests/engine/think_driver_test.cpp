@@ -107,7 +107,8 @@ void expectRootState(const std::uint8_t (&squares)[51], Side side, int captureCo
 }
 
 TEST_F(ThinkTest, WorkingStateIsRestoredAfterFullAndStoppedSearches) {
-    std::ifstream in("/work/shared/data/openings-3move.fen");
+    // The three-move openings beside the project, as the tools find them.
+    std::ifstream in(TEST_SOURCE_DIR "/../shared/data/openings-3move.fen");
     std::vector<std::string> fens;
     for (std::string line; std::getline(in, line);)
         if (!line.empty()) fens.push_back(line);

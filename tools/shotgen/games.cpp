@@ -80,8 +80,8 @@ std::string lineEnd(const std::string& line) {
 
 std::vector<std::string> starts(const std::string& set) {
     std::vector<std::string> all;
-    for (const char* f : {"/work/shared/data/openings-2move.fen", "/work/shared/data/openings-3move.fen"})
-        for (const auto& l : linesOf(f)) all.push_back(l);
+    for (const char* f : {"/../shared/data/openings-2move.fen", "/../shared/data/openings-3move.fen"})
+        for (const auto& l : linesOf(std::string(SOURCE_DIR) + f)) all.push_back(l);
     for (const char* f : {"/data/openings/Ouvert_b.ouv", "/data/openings/Ouvert_n.ouv"})
         for (const auto& l : linesOf(std::string(SOURCE_DIR) + f)) all.push_back(lineEnd(l));
     std::vector<std::string> out;

@@ -15,7 +15,7 @@ sign by r * c * (wins - losses of the plus side). Games run in --workers process
 next iteration starts while the last games of the one before are still running.
 
 Every --check-every minutes the mean of theta over the second half of the iterations so far is
-played against --against (by default 235101f's file as /work/base built it) in a match of its
+played against --against (by default the built default file, as match.sh's BASE) in a match of its
 own (--check-games, --check-time, --check-jobs; the tuning gives up that many processes while it
 runs).
 
@@ -297,8 +297,10 @@ def main():
     parser.add_argument("--check-time", type=float, default=0.03)
     parser.add_argument("--check-jobs", type=int, default=3)
     parser.add_argument("--wait-check", action="store_true", help="at the stop, let a check match finish")
-    parser.add_argument("--against", default="/work/base/build/Solvagen/Parametres/defaut_dam.par")
+    parser.add_argument("--against", help="the file of the check matches (default: the built default)")
     args = parser.parse_args()
+    if args.against is None:
+        args.against = os.path.join(args.build, "Solvagen/Parametres/defaut_dam.par")
     Tuner(args).run()
 
 
