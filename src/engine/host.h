@@ -2,6 +2,7 @@
 // What the engine asks of the program around it. The game layer and the tests install their own.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/board.h"
 
@@ -42,6 +43,16 @@ public:
 
 private:
     std::uint32_t randomState = 2463534242u;
+};
+
+// A host whose game record is a list its owner fills as the game goes (entry k = ply k): the
+// tools that play whole games without the program's window.
+class ListedRecordHost : public EngineHost {
+public:
+    std::vector<RecordedMove> record{RecordedMove{}};
+    RecordedMove recordedMove(int ply) override {
+        return ply >= 0 && ply < int(record.size()) ? record[ply] : RecordedMove{};
+    }
 };
 
 // The installed host; a do-nothing host until setHost is called.

@@ -26,14 +26,6 @@
 
 namespace {
 
-class GameHost : public EngineHost {
-public:
-    std::vector<RecordedMove> record{RecordedMove{}};
-    RecordedMove recordedMove(int ply) override {
-        return ply >= 0 && ply < int(record.size()) ? record[ply] : RecordedMove{};
-    }
-};
-
 struct PlayedMove {
     Move move;
     std::vector<int> landings;  // landing squares of a capture, the last one its to-square
@@ -46,17 +38,11 @@ struct Game {
     const char* result = "*";
 };
 
-void startPosition() {
-    board[0] = OffBoard;
-    for (int s = 1; s <= 50; ++s) board[s] = s <= 20 ? BlackMan : s > 30 ? WhiteMan : Empty;
-    countPieces();
-}
-
 Game playGame(std::mt19937& rng, int depth, int maxPlies) {
-    GameHost host;
+    ListedRecordHost host;
     setHost(&host);
     clearHashTable();
-    startPosition();
+    setStartPosition();
     std::uint8_t position[51];
     std::memcpy(position, board, sizeof position);
     Game g;

@@ -79,13 +79,9 @@ std::string findDefaultOpenings() {
 // The thinking clock of the games. In time mode it runs 2/S times as fast as the wall clock, so
 // that the engine's one-second allotment (a search ends after the first iteration past two whole
 // seconds) is S seconds of real time.
-class GameHost : public EngineHost {
+class GameHost : public ListedRecordHost {
 public:
     double clockRate = 1.0;
-    std::vector<RecordedMove> record{RecordedMove{}};  // entry k = ply k
-    RecordedMove recordedMove(int ply) override {
-        return ply >= 0 && ply < int(record.size()) ? record[ply] : RecordedMove{};
-    }
     double elapsedSeconds() override {
         using namespace std::chrono;
         return clockRate * duration<double>(steady_clock::now().time_since_epoch()).count();

@@ -24,15 +24,6 @@
 
 namespace {
 
-// The game so far, which think reads (the moves played).
-class GameHost : public EngineHost {
-public:
-    std::vector<RecordedMove> record{RecordedMove{}};  // entry k = ply k
-    RecordedMove recordedMove(int ply) override {
-        return ply >= 0 && ply < int(record.size()) ? record[ply] : RecordedMove{};
-    }
-};
-
 std::vector<std::string> linesOf(const std::string& path) {
     std::vector<std::string> out;
     std::ifstream in(path);
@@ -41,12 +32,6 @@ std::vector<std::string> linesOf(const std::string& path) {
         if (!line.empty()) out.push_back(line);
     }
     return out;
-}
-
-void startPosition() {
-    board[0] = OffBoard;
-    for (int s = 1; s <= 50; ++s) board[s] = s <= 20 ? BlackMan : s >= 31 ? WhiteMan : Empty;
-    countPieces();
 }
 
 // Plays move `index` of moveLists[1] for side on board (counts kept).
@@ -60,7 +45,7 @@ void playListed(Side side, int index) {
 // An opening line ("31-26 18-22 ...") played from the start position as far as its moves are
 // legal; the position reached, with the side to move.
 std::string lineEnd(const std::string& line) {
-    startPosition();
+    setStartPosition();
     Side side = White;
     std::istringstream words(line);
     for (std::string w; words >> w;) {
@@ -113,7 +98,7 @@ int harvestPositions(const std::string& set, int games, unsigned seed, int depth
     std::unordered_set<std::string> seen;
     long written = 0;
     for (int g = 0; g < games; ++g) {
-        GameHost host;
+        ListedRecordHost host;  // the game so far, which think reads
         setHost(&host);
         const auto start = readFen(from[rng.below(int(from.size()))]);
         if (!start) continue;
