@@ -40,7 +40,8 @@ void showStoredClocksAfresh(TForm1* form) {
 }
 
 void ajouter_temps(TForm1* form, TObject*) {
-    if (computersTurn || clocksStopped) return;
+    // Placing pieces is no one's turn: the clocks stand still until the set-up mode is left.
+    if (computersTurn || clocksStopped || positionSetupMode) return;
     if (sideToMove == Black) {
         const std::int32_t t = nowSeconds() + blackClock - blackTurnStart;
         runningClock = runningBlackClock = t;

@@ -135,7 +135,10 @@ void clic(TForm1* form, TObject*, TMouseButton, int x, int y) {
     form->panel("Learn")->Hide();
     if (!clickStopsThinking(form)) return;
     queueClick(x, y);
-    if (form->Onglet->ActivePage() != form->find<TTabSheet>("Probleme0")) positionSetupMode = 0;
+    if (positionSetupMode && form->Onglet->ActivePage() != form->find<TTabSheet>("Probleme0")) {
+        positionSetupMode = 0;
+        showStoredClocksAfresh(form);
+    }
 }
 
 void DamierImage1Click(TForm1* form, TObject*, TMouseButton, int x, int y) {

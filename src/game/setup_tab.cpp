@@ -54,6 +54,8 @@ void Entrerpositionclick(TForm1* form, TObject* sender) {
     showStaticEvaluations(form);
     if (positionSetupMode == 1) {
         positionSetupMode = 0;
+        // The side to move starts its turn now: the time spent placing pieces is nobody's.
+        showStoredClocksAfresh(form);
         form->control("Probleme")->Hide();
         if (form->item("Damier2D1")->Checked()) {
             form->item("Ouvertures1")->setEnabled(true);

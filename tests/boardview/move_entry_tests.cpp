@@ -267,10 +267,14 @@ TEST_F(MoveEntry, ClicksDuringTheComputersTurnFollowTheOptionsAndRatedMatches) {
     EXPECT_EQ(120, clickX);
     EXPECT_EQ(130, clickY);
     EXPECT_EQ(1, stopSearch);
-    // A click with the set-up tab not in front ends the set-up mode.
+    // A click with the set-up tab not in front ends the set-up mode, and the turn counts from
+    // then: the time spent placing pieces is nobody's.
+    whiteTurnStart = blackTurnStart = nowSeconds() - 300;
     positionSetupMode = 1;
     clic(f, f, TMouseButton::mbLeft, 100, 100);
     EXPECT_EQ(0, positionSetupMode);
+    EXPECT_EQ(nowSeconds(), whiteTurnStart);
+    EXPECT_EQ(nowSeconds(), blackTurnStart);
     pendingClick = 0;
     computersTurn = 0;
 }
