@@ -173,10 +173,6 @@ struct View {
         return (notOwn() & maskOf(s...)) != maskOf(s...);
     }
     template <typename... S>
-    static bool anyB(S... s) {
-        return (notOpp() & maskOf(s...)) != maskOf(s...);
-    }
-    template <typename... S>
     static bool allB(S... s) {
         return (notOpp() & maskOf(s...)) == 0;
     }

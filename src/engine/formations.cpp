@@ -213,12 +213,14 @@ int sharedItems(int whiteMen) {
     if (gamePhase <= 1) {
         if (V::allW(29, 15)) m -= 10;
         if (V::allB(22, 36)) m += 10;
-        // Each pair of amounts one or the other, without a branch: both tests are near even.
-        const bool opening = gamePhase == 0;
-        const bool w29b25 = V::fits(V::maskOf(29), V::maskOf(25), 0);
-        m += w29b25 ? -5 : (opening & V::anyB(29, 28)) ? 8 : 0;
-        const bool b22w26 = V::fits(V::maskOf(26), V::maskOf(22), 0);
-        m += b22w26 ? 5 : (opening & V::anyW(22, 23)) ? -8 : 0;
+        if (V::W(29) && V::B(25))
+            m -= 5;
+        else if (gamePhase == 0 && (V::B(29) || V::B(28)))
+            m += 8;
+        if (V::B(22) && V::W(26))
+            m += 5;
+        else if (gamePhase == 0 && (V::W(22) || V::W(23)))
+            m -= 8;
         if (V::W(17) || V::W(18) || V::W(19)) m -= 38;
         if (V::B(34) || V::B(33) || V::B(32)) m += 38;
         if (gamePhase == 0) {
@@ -226,10 +228,15 @@ int sharedItems(int whiteMen) {
             if (V::B(29) || V::B(28)) m += 12;
         }
     }
-    // A black man on 23 with 28 and 29 free, or else a white man on 28 with 22 and 23 free (the two
-    // exclude each other), each with two pairs behind it: summed without a branch.
-    m -= 2 * V::fits(0, V::maskOf(23, 19, 14), V::maskOf(28, 29)) + 2 * V::fits(0, V::maskOf(23, 18, 12), V::maskOf(28, 29));
-    m += 2 * V::fits(V::maskOf(28, 32, 37), 0, V::maskOf(22, 23)) + 2 * V::fits(V::maskOf(28, 33, 39), 0, V::maskOf(22, 23));
+    if (!V::W(28) || V::o(23)) {
+        if (V::B(23) && V::allE(28, 29)) {
+            if (V::allB(19, 14)) m -= 2;
+            if (V::allB(18, 12)) m -= 2;
+        }
+    } else if (V::e(22)) {
+        if (V::allW(32, 37)) m += 2;
+        if (V::allW(33, 39)) m += 2;
+    }
     if (V::allW(28, 29, 33, 38, 39) && V::e(23))
         m += 2;
     else if (V::allB(23, 22, 18, 13, 12) && V::e(28))
