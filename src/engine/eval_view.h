@@ -180,6 +180,12 @@ struct View {
     static bool allE(S... s) {
         return (patternSets.occupied & maskOf(s...)) == 0;
     }
+    // Own men on all of `own`, the other colour's men on all of `opp` and `empty` all empty (masks
+    // from maskOf): one test however many squares it names, so a gate whose first square often
+    // holds costs one branch instead of a chain of them.
+    static bool fits(SquareSet own, SquareSet opp, SquareSet empty) {
+        return ((notOwn() & own) | (notOpp() & opp) | (patternSets.occupied & empty)) == 0;
+    }
     template <typename... S>
     static bool anyO(S... s) {
         return (patternSets.occupied & maskOf(s...)) != 0;

@@ -15,7 +15,7 @@ namespace {
 template <bool M>
 int leftFlankItem(bool otm) {
     using V = View<M>;
-    if (!V::allW(36, 31) || !V::B(16) || !V::e(21)) return 0;
+    if (!V::fits(V::maskOf(36, 31), V::maskOf(16), V::maskOf(21))) return 0;
     int m = 0;
     if (V::o(22)) {
         if (V::W(27) && V::B(22)) {
@@ -54,7 +54,7 @@ int leftFlankItem(bool otm) {
 template <bool M>
 int rightFlankItem(bool otm) {
     using V = View<M>;
-    if (!V::allW(40, 45) || !V::B(25) || !V::allE(30, 29)) return 0;
+    if (!V::fits(V::maskOf(40, 45), V::maskOf(25), V::maskOf(30, 29))) return 0;
     if (!((V::W(34) && (V::W(35) || V::e(24))) || (V::e(34) && V::W(35) && V::e(24)))) return 0;
     if (V::B(33) && V::e(38)) return otm ? 70 : 30;
     if (V::B(23)) {
@@ -83,12 +83,11 @@ int mirroredItems(bool otm, int ownMen) {
             m += otm ? 25 : 35;
         }
     }
-    if (V::B(20)) {
-        if (V::W(25)) m += 5;
-        if (V::B(24)) {
-            m += (V::e(15) && gamePhase < 3) ? 13 : 5;
-            if (V::allW(25, 35)) m += V::W(30) ? 13 : 5;
-        }
+    // The black man on 20 alone is a coin toss; the amounts behind it are small.
+    m += 5 * V::fits(V::maskOf(25), V::maskOf(20), 0);
+    if (V::allB(20, 24)) {
+        m += (V::e(15) && gamePhase < 3) ? 13 : 5;
+        if (V::allW(25, 35)) m += V::W(30) ? 13 : 5;
     }
     if (V::allW(33, 28, 27, 31) && V::allB(22, 17, 18) && V::allE(23, 21)) {
         m += V::allE(26, 29) ? 10 : 5;
@@ -125,7 +124,7 @@ int mirroredItems(bool otm, int ownMen) {
         m += V::B(12) ? 13 : 8;
     m += leftFlankItem<M>(otm);
     if (V::allB(22, 24) && V::allE(17, 20, 28, 29) && V::W(33)) m += 5;
-    if (V::W(26) && V::allB(21, 17)) {
+    if (V::fits(V::maskOf(26), V::maskOf(21, 17), 0)) {
         if (V::allW(27, 32) && V::B(16) && V::e(22)) {
             m += V::B(11) ? 13 : 8;
             if (V::B(6)) m += 5;
@@ -133,7 +132,7 @@ int mirroredItems(bool otm, int ownMen) {
             m += 5;
         }
     }
-    if (V::allW(35, 30) && V::allB(19, 20) && V::e(24) && (V::e(34) || V::allW(34, 39))) {
+    if (V::fits(V::maskOf(35, 30), V::maskOf(19, 20), V::maskOf(24)) && (V::e(34) || V::allW(34, 39))) {
         if (V::e(15)) {
             m += V::W(25) ? 8 : 4;
             if (otm) m += 40;
@@ -168,9 +167,8 @@ int mirroredItems(bool otm, int ownMen) {
             m += 5;
         }
     }
-    if (V::W(45)) {
-        if (V::W(40)) m += 2;
-    } else if (!V::W(50) && ownMen > 6) {
+    m += 2 * V::allW(40, 45);
+    if (!V::anyW(45, 50) && ownMen > 6) {
         if (ownMen > 11) m -= 5;
         if (ownMen > 13) m -= 7;
         if (V::W(40)) m -= 2;
@@ -187,7 +185,7 @@ int mirroredItems(bool otm, int ownMen) {
             m += 2;
         }
     }
-    if (V::allW(30, 35, 33) && V::allB(24, 19) && V::e(23) && !V::B(25)) {
+    if (V::fits(V::maskOf(30, 35, 33), V::maskOf(24, 19), V::maskOf(23)) && !V::B(25)) {
         if (V::o(29) || V::o(20))
             m += (!V::W(29) || V::o(20)) ? 2 : 4;
         else
@@ -195,7 +193,7 @@ int mirroredItems(bool otm, int ownMen) {
     }
     if (V::allW(27, 28, 32, 37, 38) && V::e(22)) m += 2;
     m += rightFlankItem<M>(otm);
-    if (V::allW(16, 21, 26) && V::B(12)) {
+    if (V::fits(V::maskOf(16, 21, 26), V::maskOf(12), 0)) {
         if (!V::B(17)) {
             if (V::e(17) && V::allB(11, 22) && (V::e(28) || V::e(6))) m += otm ? 45 : 5;
         } else if (ownMen < 10 && V::allE(11, 6, 7, 1, 22, 27, 28)) {
