@@ -77,19 +77,20 @@ inline bool isBound(int type) { return (type != 0) & (type < 100) & !isExact(typ
 inline HashEntry& slotOfPosition() { return hashTable[hashSlotIndex(hashKeys[0])]; }
 }  // namespace hashentry
 
-// Inline with the probe: the search stores at most once a node, mostly with a type it knows when
-// compiled, so the tests on the new type fold away.
-inline void storeHashEntry(std::int16_t score, int ply, int type, int from, int to) {
+// The store when the caller knows whether the new type is decided or exact (the search does when
+// compiled, so those tests fold away): `decided` is isDecided(type), `exact` isExact(type).
+__attribute__((always_inline)) inline void storeHashEntryOfClass(std::int16_t score, int ply, int type, int from, int to,
+                                                                 bool decided, bool exact) {
     using namespace hashentry;
     if (hashEntryCount == 0) return;
     HashEntry& e = slotOfPosition();
     const int depthStamp = moveNumber + searchDepth;
     const int plyStamp = ply + moveNumber;
     const int oldType = e.type, oldDepth = e.depthStamp;
-    const bool replace = (oldType == 0) | (isDecided(type) & !isDecided(oldType)) |
+    const bool replace = (oldType == 0) | (decided & !isDecided(oldType)) |
                          ((type == oldType) & (plyStamp < e.plyStamp)) |
                          (!isDecided(oldType) & (depthStamp > oldDepth)) |
-                         (isBound(oldType) & ((depthStamp == oldDepth) | ((depthStamp == oldDepth - 1) & isExact(type)))) |
+                         (isBound(oldType) & ((depthStamp == oldDepth) | ((depthStamp == oldDepth - 1) & exact))) |
                          (depthStamp < oldDepth - 16) | (depthStamp > oldDepth + 16);
     if (!replace || depthStamp >= 255) return;
     if (pieceCount[1] + pieceCount[2] + pieceCount[3] + pieceCount[4] <= 3) return;
@@ -100,6 +101,10 @@ inline void storeHashEntry(std::int16_t score, int ply, int type, int from, int 
     e.type = std::uint8_t(type);
     e.plyStamp = std::uint8_t(plyStamp);
     e.depthStamp = std::uint8_t(depthStamp);
+}
+
+inline void storeHashEntry(std::int16_t score, int ply, int type, int from, int to) {
+    storeHashEntryOfClass(score, ply, type, from, to, hashentry::isDecided(type), hashentry::isExact(type));
 }
 
 // The entry when it holds this position with a usable result, otherwise nullptr.

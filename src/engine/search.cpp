@@ -169,7 +169,8 @@ inline bool probeNode(int ply, int& alpha, int& beta, int& result) {
 
 template <bool Max>
 inline void storeNode(int score, int ply, int kind, int from, int to) {
-    storeHashEntry(narrow(score), ply, NodeKind<Max>::base + kind + sideToMove, from, to);
+    storeHashEntryOfClass(narrow(score), ply, NodeKind<Max>::base + kind + sideToMove, from, to, kind == entry::decided,
+                          kind == entry::exact);
 }
 
 // The store at a cut: the score bounds the node, or decides it when it wins.
