@@ -35,6 +35,12 @@ void setEntryCount(std::uint64_t entries) {
     hashSlotMultiplier = entries == 0 ? 0 : ~std::uint64_t(0) / entries + 1;
 }
 
+// The tests below are combined with & and | rather than && and ||: each part is a plain read, and
+// one branch on the whole is cheaper than a chain of branches the predictor keeps missing.
+inline bool isDecided(int type) { return type >= 100; }
+inline bool isExact(int type) { return (type == 1) | (type == 2) | (type == 51) | (type == 52); }
+inline bool isBound(int type) { return (type != 0) & (type < 100) & !isExact(type); }
+
 }  // namespace
 
 KeyFile readHashKeys(const char* path) {
@@ -116,4 +122,41 @@ void computeHashKeys() {
         hashKeys[1] ^= hashKeyTables[1][p * 50 + s];
         learnIndexKey ^= learnKeyTable[p * 50 + s];
     }
+}
+
+namespace {
+inline HashEntry& slotOfPosition() { return hashTable[hashSlotIndex(hashKeys[0])]; }
+}  // namespace
+
+void storeHashEntry(std::int16_t score, int ply, int type, int from, int to) {
+    if (hashEntryCount == 0) return;
+    HashEntry& e = slotOfPosition();
+    const int depthStamp = moveNumber + searchDepth;
+    const int plyStamp = ply + moveNumber;
+    const int oldType = e.type, oldDepth = e.depthStamp;
+    const bool replace = (oldType == 0) | (isDecided(type) & !isDecided(oldType)) |
+                         ((type == oldType) & (plyStamp < e.plyStamp)) |
+                         (!isDecided(oldType) & (depthStamp > oldDepth)) |
+                         (isBound(oldType) & ((depthStamp == oldDepth) | ((depthStamp == oldDepth - 1) & isExact(type)))) |
+                         (depthStamp < oldDepth - 16) | (depthStamp > oldDepth + 16);
+    if (!replace || depthStamp >= 255) return;
+    if (pieceCount[1] + pieceCount[2] + pieceCount[3] + pieceCount[4] <= 3) return;
+    e.lock = hashKeys[1];
+    e.score = score;
+    e.from = std::uint8_t(from);
+    e.to = std::uint8_t(to);
+    e.type = std::uint8_t(type);
+    e.plyStamp = std::uint8_t(plyStamp);
+    e.depthStamp = std::uint8_t(depthStamp);
+}
+
+const HashEntry* probeHashEntry(int ply) {
+    if (hashEntryCount == 0) return nullptr;
+    const HashEntry& e = slotOfPosition();
+    const int depthStamp = moveNumber + searchDepth;
+    const int plyStamp = ply + moveNumber;
+    // This position, searched deep enough, at this ply or decided at a ply of the same parity.
+    const bool held = (e.type != 0) & (e.lock == hashKeys[1]) & (e.depthStamp >= depthStamp);
+    const bool usable = (e.plyStamp == plyStamp) | ((((plyStamp - e.plyStamp) & 1) == 0) & isDecided(e.type));
+    return held & usable ? &e : nullptr;
 }

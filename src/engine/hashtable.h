@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "engine/board.h"
-#include "engine/searchstate.h"
 
 constexpr int hashKeyCount = 255;  // entry piece*50 + square, 51..250 used
 constexpr std::uint64_t hashUnitEntries = 1310;
@@ -56,6 +55,7 @@ void resizeHashTable();
 bool setHashTableSize(int units);
 // Recomputes hashKeys (and learnIndexKey) from board.
 void computeHashKeys();
+void storeHashEntry(std::int16_t score, int ply, int type, int from, int to);
 
 // 2^64 / hashEntryCount rounded up (0 for an empty table): the slot index by multiplications.
 extern std::uint64_t hashSlotMultiplier;
@@ -68,54 +68,5 @@ inline std::uint32_t hashSlotIndex(std::uint32_t indexKey) {
 // Starts loading the slot of the position with index key `indexKey`: the search asks for its
 // children's slots before it plays their moves, so the lines are on their way by the probes.
 inline void prefetchHashSlot(std::uint32_t indexKey) { __builtin_prefetch(hashTable + hashSlotIndex(indexKey)); }
-namespace hashentry {
-// The tests below are combined with & and | rather than && and ||: each part is a plain read, and
-// one branch on the whole is cheaper than a chain of branches the predictor keeps missing.
-inline bool isDecided(int type) { return type >= 100; }
-inline bool isExact(int type) { return (type == 1) | (type == 2) | (type == 51) | (type == 52); }
-inline bool isBound(int type) { return (type != 0) & (type < 100) & !isExact(type); }
-inline HashEntry& slotOfPosition() { return hashTable[hashSlotIndex(hashKeys[0])]; }
-}  // namespace hashentry
-
-// The store when the caller knows whether the new type is decided or exact (the search does when
-// compiled, so those tests fold away): `decided` is isDecided(type), `exact` isExact(type).
-__attribute__((always_inline)) inline void storeHashEntryOfClass(std::int16_t score, int ply, int type, int from, int to,
-                                                                 bool decided, bool exact) {
-    using namespace hashentry;
-    if (hashEntryCount == 0) return;
-    HashEntry& e = slotOfPosition();
-    const int depthStamp = moveNumber + searchDepth;
-    const int plyStamp = ply + moveNumber;
-    const int oldType = e.type, oldDepth = e.depthStamp;
-    const bool replace = (oldType == 0) | (decided & !isDecided(oldType)) |
-                         ((type == oldType) & (plyStamp < e.plyStamp)) |
-                         (!isDecided(oldType) & (depthStamp > oldDepth)) |
-                         (isBound(oldType) & ((depthStamp == oldDepth) | ((depthStamp == oldDepth - 1) & exact))) |
-                         (depthStamp < oldDepth - 16) | (depthStamp > oldDepth + 16);
-    if (!replace || depthStamp >= 255) return;
-    if (pieceCount[1] + pieceCount[2] + pieceCount[3] + pieceCount[4] <= 3) return;
-    e.lock = hashKeys[1];
-    e.score = score;
-    e.from = std::uint8_t(from);
-    e.to = std::uint8_t(to);
-    e.type = std::uint8_t(type);
-    e.plyStamp = std::uint8_t(plyStamp);
-    e.depthStamp = std::uint8_t(depthStamp);
-}
-
-inline void storeHashEntry(std::int16_t score, int ply, int type, int from, int to) {
-    storeHashEntryOfClass(score, ply, type, from, to, hashentry::isDecided(type), hashentry::isExact(type));
-}
-
 // The entry when it holds this position with a usable result, otherwise nullptr.
-inline const HashEntry* probeHashEntry(int ply) {
-    using namespace hashentry;
-    if (hashEntryCount == 0) return nullptr;
-    const HashEntry& e = slotOfPosition();
-    const int depthStamp = moveNumber + searchDepth;
-    const int plyStamp = ply + moveNumber;
-    // This position, searched deep enough, at this ply or decided at a ply of the same parity.
-    const bool held = (e.type != 0) & (e.lock == hashKeys[1]) & (e.depthStamp >= depthStamp);
-    const bool usable = (e.plyStamp == plyStamp) | ((((plyStamp - e.plyStamp) & 1) == 0) & isDecided(e.type));
-    return held & usable ? &e : nullptr;
-}
+const HashEntry* probeHashEntry(int ply);

@@ -169,8 +169,7 @@ inline bool probeNode(int ply, int& alpha, int& beta, int& result) {
 
 template <bool Max>
 inline void storeNode(int score, int ply, int kind, int from, int to) {
-    storeHashEntryOfClass(narrow(score), ply, NodeKind<Max>::base + kind + sideToMove, from, to, kind == entry::decided,
-                          kind == entry::exact);
+    storeHashEntry(narrow(score), ply, NodeKind<Max>::base + kind + sideToMove, from, to);
 }
 
 // The store at a cut: the score bounds the node, or decides it when it wins.
