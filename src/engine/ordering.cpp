@@ -95,7 +95,8 @@ void orderCaptureList(int count) {
             if (same) m.orderScore = pvCaptureKey;
         }
         sortList(list, count);
-    } else if (count > 1 && p < searchDepth - 2) {
+    } else if (p < searchDepth - 2 && count > 1) {
+        // The ply test first: it is false at almost every node, the list size varies.
         orderByKillers(p);
     }
 }
@@ -103,10 +104,10 @@ void orderCaptureList(int count) {
 void orderPlainList(int count) {
     const int p = currentPly;
     Move* list = moveLists[p];
-    if (hashMove[0] != 0 && p < searchDepth - 2)
+    if (p < searchDepth - 2 && hashMove[0] != 0)
         for (int i = 0; i < count; ++i)
             if (list[i].from == hashMove[0] && list[i].to == hashMove[1]) list[i].orderScore = hashMoveKey;
-    if (p > 1 && count > 1 && p < searchDepth - 2) {
+    if (p < searchDepth - 2 && p > 1 && count > 1) {
         orderByKillers(p);
     } else if (p == 1) {
         const int known = moveCounts[1] < maxMovesPerList ? moveCounts[1] : maxMovesPerList;
