@@ -1,7 +1,9 @@
 #include "engine/movegen.h"
 
 #include <cstdio>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 #if defined(__SSE2__)
@@ -435,6 +437,40 @@ inline void startGeneration(Side side, std::uint8_t& man) {
     startCaptureSearch(side, man);
 }
 
+// A man's plain move's first four bytes (from, to, no capture), by side, way and the man's bit:
+// written as one word. A man that has no square that way gets a word that is never kept.
+struct PlainMoveHeads {
+    std::uint32_t v[2][2][64]{};
+};
+constexpr PlainMoveHeads makePlainMoveHeads() {
+    PlainMoveHeads t{};
+    constexpr int wayStep[2][2] = {{-6, -5}, {5, 6}};
+    for (int side = 0; side < 2; ++side)
+        for (int way = 0; way < 2; ++way)
+            for (int s = 1; s <= 50; ++s) {
+                const int b = squareBitIndex(s), to = b + wayStep[side][way];
+                if (to >= 0 && to < 64) t.v[side][way][b] = std::uint32_t(s) | std::uint32_t(bitSquares.v[to]) << 8;
+            }
+    return t;
+}
+constexpr PlainMoveHeads plainMoveHeads = makePlainMoveHeads();
+static_assert(offsetof(Move, from) == 0 && offsetof(Move, to) == 1 && offsetof(Move, captureCount) == 2 &&
+              offsetof(Move, captured) == 3);
+
+// The man on bit b's plain moves, each written at `end` and kept when its bit in the way's set is
+// on (a man in neither set adds nothing); returns the new list end. The word also writes the first
+// captured square, which a plain move does not use.
+template <Side side>
+__attribute__((always_inline)) inline Move* addPlainMoves(Move* end, int b, std::uint64_t firstWay,
+                                                          std::uint64_t secondWay) {
+    std::memcpy(end, &plainMoveHeads.v[side][0][b], 4);
+    end->orderScore = 0;
+    end += firstWay >> b & 1;
+    std::memcpy(end, &plainMoveHeads.v[side][1][b], 4);
+    end->orderScore = 0;
+    return end + (secondWay >> b & 1);
+}
+
 // collectMoves on the given sets (startGeneration already done), given the men's jumps and the
 // kings that can capture.
 __attribute__((always_inline)) inline int collectFrom(Side side, const SquareSets& sets, const ManJumps& jumps,
@@ -485,32 +521,29 @@ __attribute__((always_inline)) inline int collectFrom(Side side, const SquareSet
         // Men only, the common case, in scan order without the king tests. A white man on 1..5
         // has no square ahead, so White's list needs only the squares from 50 down to 6.
         // Whether a man goes either way is as good as random, so both moves are written and the
-        // count advanced by the bit instead of a branch (a list has room for far more than the 40
-        // moves of 20 men, so the write past the last move is harmless).
-        const auto addIf = [&](int from, int to, std::uint64_t bit) {
-            Move& m = list[count];
-            m.from = std::uint8_t(from);
-            m.to = std::uint8_t(to);
-            m.captureCount = 0;
-            m.orderScore = 0;
-            count += int(bit);
-        };
-        const auto addFrom = [&](int b) {
-            const int s = bitSquares.v[b];
-            // A man that cannot go one way may have no square there at all (White's on 6): the
-            // index wraps inside the table.
-            addIf(s, bitSquares.v[(b + firstStep) & 63], firstWay >> b & 1);
-            addIf(s, bitSquares.v[(b + secondStep) & 63], secondWay >> b & 1);
-        };
+        // list end advanced by the bit instead of a branch (a list has room for far more than the
+        // 40 moves of 20 men, so the write past the last move is harmless). Plain pointers and no
+        // lambdas: the compiler then keeps the list end in a register.
+        Move* end = list;
         if (white) {
             for (std::uint64_t rest = firstWay | secondWay; rest;) {
                 const int b = 63 - __builtin_clzll(rest);
                 rest ^= std::uint64_t(1) << b;
-                addFrom(b);
+                end = addPlainMoves<White>(end, b, firstWay, secondWay);
             }
         } else {
-            inScanOrder(side, firstWay | secondWay, [&](int, int b) { addFrom(b); });
+            const std::uint64_t movers = firstWay | secondWay;
+            // Squares 1..5 in scan order: 5, 2, 1, 4, 3.
+            constexpr std::uint64_t topRow = 0x1F;
+            static constexpr int blackTopRowBits[5] = {4, 1, 0, 3, 2};
+            if (movers & topRow)
+                for (const int b : blackTopRowBits) end = addPlainMoves<Black>(end, b, firstWay, secondWay);
+            for (std::uint64_t rest = movers & ~topRow; rest; rest &= rest - 1) {
+                const int b = __builtin_ctzll(rest);
+                end = addPlainMoves<Black>(end, b, firstWay, secondWay);
+            }
         }
+        count = int(end - list);
         moveCounts[ply] = count;
         return count;
     }
