@@ -471,6 +471,46 @@ __attribute__((always_inline)) inline Move* addPlainMoves(Move* end, int b, std:
     return end + (secondWay >> b & 1);
 }
 
+// A man's single jump's first four bytes (from, to, one capture, the captured square) by direction
+// and the man's bit; a jump off the board gets a word that is never kept.
+struct SingleJumpHeads {
+    std::uint32_t v[4][64]{};
+};
+constexpr SingleJumpHeads makeSingleJumpHeads() {
+    SingleJumpHeads t{};
+    for (int d = 0; d < 4; ++d)
+        for (int s = 1; s <= 50; ++s) {
+            const int b = squareBitIndex(s), over = b + steps[d], to = over + steps[d];
+            if (to >= 0 && to < 64)
+                t.v[d][b] = std::uint32_t(s) | std::uint32_t(bitSquares.v[to]) << 8 | std::uint32_t(1) << 16 |
+                            std::uint32_t(bitSquares.v[over]) << 24;
+        }
+    return t;
+}
+constexpr SingleJumpHeads singleJumpHeads = makeSingleJumpHeads();
+
+// The bits of squares 1..5 in scan order: White's 3, 4, 1, 2, 5 (after the others), Black's 5, 2, 1,
+// 4, 3 (before them).
+constexpr int topRowScan[2][5] = {{2, 3, 0, 1, 4}, {4, 1, 0, 3, 2}};
+
+// The list end and the head of the last move kept.
+struct SingleJumps {
+    Move* end;
+    std::uint32_t last;
+};
+// The single jumps of the man on bit b in directions 0 to 3, each written and kept by its bit.
+__attribute__((always_inline)) inline SingleJumps addSingleJumps(SingleJumps out, int b, const ManJumps& jumps) {
+    for (int d = 0; d < 4; ++d) {
+        const std::uint32_t head = singleJumpHeads.v[d][b];
+        std::memcpy(out.end, &head, 4);
+        out.end->orderScore = 0;
+        const std::uint64_t kept = jumps.by[d] >> b & 1;
+        out.last = kept ? head : out.last;
+        out.end += kept;
+    }
+    return out;
+}
+
 // collectMoves on the given sets (startGeneration already done), given the men's jumps and the
 // kings that can capture.
 __attribute__((always_inline)) inline int collectFrom(Side side, const SquareSets& sets, const ManJumps& jumps,
@@ -484,20 +524,29 @@ __attribute__((always_inline)) inline int collectFrom(Side side, const SquareSet
             return moveCounts[ply];
         }
         // Single jumps only: listed as the search would find them, pieces in scan order, then
-        // directions 0 to 3, with the search's last capture path and piece left behind.
+        // directions 0 to 3, with the search's last capture path and piece left behind. Which
+        // directions a man jumps in is as good as random: each is written and kept by its bit.
         maxCaptureCount = 1;
-        inScanOrder(side, jumps.any(), [&](int s, int b) {
-            for (int d = 0; d < 4; ++d) {
-                if (!(jumps.by[d] >> b & 1)) continue;
-                Move& m = list[count++];
-                m.from = std::uint8_t(s);
-                m.to = bitSquares.v[b + 2 * steps[d]];
-                m.captureCount = 1;
-                m.captured[0] = capturePath[1] = bitSquares.v[b + steps[d]];
-                m.orderScore = 0;
+        SingleJumps out{list, 0};
+        const std::uint64_t men = jumps.any();
+        constexpr std::uint64_t topRow = 0x1F;
+        if (side == White) {
+            for (std::uint64_t rest = men & ~topRow; rest;) {
+                const int b = 63 - __builtin_clzll(rest);
+                rest ^= std::uint64_t(1) << b;
+                out = addSingleJumps(out, b, jumps);
             }
-            captureFrom = std::uint8_t(s);
-        });
+            if (men & topRow)
+                for (const int b : topRowScan[White]) out = addSingleJumps(out, b, jumps);
+        } else {
+            if (men & topRow)
+                for (const int b : topRowScan[Black]) out = addSingleJumps(out, b, jumps);
+            for (std::uint64_t rest = men & ~topRow; rest; rest &= rest - 1)
+                out = addSingleJumps(out, __builtin_ctzll(rest), jumps);
+        }
+        captureFrom = std::uint8_t(out.last);
+        capturePath[1] = std::uint8_t(out.last >> 24);
+        count = int(out.end - list);
         moveCounts[ply] = count;
         return count;
     }
@@ -533,11 +582,9 @@ __attribute__((always_inline)) inline int collectFrom(Side side, const SquareSet
             }
         } else {
             const std::uint64_t movers = firstWay | secondWay;
-            // Squares 1..5 in scan order: 5, 2, 1, 4, 3.
             constexpr std::uint64_t topRow = 0x1F;
-            static constexpr int blackTopRowBits[5] = {4, 1, 0, 3, 2};
             if (movers & topRow)
-                for (const int b : blackTopRowBits) end = addPlainMoves<Black>(end, b, firstWay, secondWay);
+                for (const int b : topRowScan[Black]) end = addPlainMoves<Black>(end, b, firstWay, secondWay);
             for (std::uint64_t rest = movers & ~topRow; rest; rest &= rest - 1) {
                 const int b = __builtin_ctzll(rest);
                 end = addPlainMoves<Black>(end, b, firstWay, secondWay);
