@@ -303,8 +303,12 @@ void findManCapturesOnSets(int bit, int depth, std::uint64_t enemy, std::uint64_
     // The men that have a jump in each direction, as in menThatCanJump.
     const std::uint64_t ways[4] = {((empty << 6) & enemy) << 6, ((empty << 5) & enemy) << 5,
                                    ((empty >> 5) & enemy) >> 5, ((empty >> 6) & enemy) >> 6};
-    for (int d = 0; d < 4; ++d) {
-        if (!(ways[d] >> bit & 1)) continue;
+    // The directions of the jumps as four bits, visited in order: one branch a jump rather than
+    // one a direction.
+    const unsigned directions = unsigned(ways[0] >> bit & 1) | unsigned(ways[1] >> bit & 1) << 1 |
+                                unsigned(ways[2] >> bit & 1) << 2 | unsigned(ways[3] >> bit & 1) << 3;
+    for (unsigned left = directions; left; left &= left - 1) {
+        const int d = __builtin_ctz(left);
         const int jumpBit = bit + steps[d], landBit = jumpBit + steps[d];
         capturePath[depth] = bitSquares.v[jumpBit];
         if constexpr (record == Record::Route) landingPath[depth] = bitSquares.v[landBit];
