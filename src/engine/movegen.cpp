@@ -99,7 +99,9 @@ void addMove(int from, int to, int ply) {
     m.from = std::uint8_t(from);
     m.to = std::uint8_t(to);
     m.captureCount = std::uint8_t(maxCaptureCount);
-    for (int i = 0; i < maxCaptureCount; ++i) m.captured[i] = capturePath[i + 1];
+    // The whole path in one copy of fixed length: the squares past the count are not used.
+    static_assert(sizeof m.captured == maxCaptures && sizeof capturePath >= maxCaptures + 1);
+    std::memcpy(m.captured, capturePath + 1, maxCaptures);
     m.orderScore = 0;
 }
 
@@ -280,7 +282,9 @@ CaptureFound routeFound = nullptr;
 template <Record record>
 inline void recordCapture(int depth, int to) {
     if constexpr (record == Record::Collect) {
-        if (maxCaptureCount < depth) moveCounts[currentPly] = 0;
+        // A longer capture empties the list: by a mask, as longer or not is as good as random.
+        int& count = moveCounts[currentPly];
+        count &= -int(maxCaptureCount >= depth);
         maxCaptureCount = depth;
         addMove(captureFrom, to, currentPly);
     } else if constexpr (record == Record::Count) {
