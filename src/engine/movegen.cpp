@@ -445,10 +445,20 @@ inline void startGeneration(Side side, std::uint8_t& man) {
     startCaptureSearch(side, man);
 }
 
-// A man's plain move's first four bytes (from, to, no capture), by side, way and the man's bit:
-// written as one word. A man that has no square that way gets a word that is never kept.
+// The first eight bytes of a move, as one store writes them: from, to, a zero order key, the
+// capture count and the first captured square (the two bytes after it zero).
+constexpr std::uint64_t moveHead(int from, int to, int captureCount, int captured) {
+    return std::uint64_t(from) | std::uint64_t(to) << 8 | std::uint64_t(captureCount) << 32 |
+           std::uint64_t(captured) << 40;
+}
+static_assert(offsetof(Move, from) == 0 && offsetof(Move, to) == 1 && offsetof(Move, orderScore) == 2 &&
+              offsetof(Move, captureCount) == 4 && offsetof(Move, captured) == 5 && sizeof(Move) >= 8);
+inline void writeMoveHead(Move* m, std::uint64_t head) { std::memcpy(m, &head, 8); }
+
+// A man's plain move's head by side, way and the man's bit. A man that has no square that way
+// gets a head that is never kept.
 struct PlainMoveHeads {
-    std::uint32_t v[2][2][64]{};
+    std::uint64_t v[2][2][64]{};
 };
 constexpr PlainMoveHeads makePlainMoveHeads() {
     PlainMoveHeads t{};
@@ -457,41 +467,34 @@ constexpr PlainMoveHeads makePlainMoveHeads() {
         for (int way = 0; way < 2; ++way)
             for (int s = 1; s <= 50; ++s) {
                 const int b = squareBitIndex(s), to = b + wayStep[side][way];
-                if (to >= 0 && to < 64) t.v[side][way][b] = std::uint32_t(s) | std::uint32_t(bitSquares.v[to]) << 8;
+                if (to >= 0 && to < 64) t.v[side][way][b] = moveHead(s, bitSquares.v[to], 0, 0);
             }
     return t;
 }
 constexpr PlainMoveHeads plainMoveHeads = makePlainMoveHeads();
-static_assert(offsetof(Move, from) == 0 && offsetof(Move, to) == 1 && offsetof(Move, captureCount) == 2 &&
-              offsetof(Move, captured) == 3);
 
 // The man on bit b's plain moves, each written at `end` and kept when its bit in the way's set is
-// on (a man in neither set adds nothing); returns the new list end. The word also writes the first
-// captured square, which a plain move does not use.
+// on (a man in neither set adds nothing); returns the new list end.
 template <Side side>
 __attribute__((always_inline)) inline Move* addPlainMoves(Move* end, int b, std::uint64_t firstWay,
                                                           std::uint64_t secondWay) {
-    std::memcpy(end, &plainMoveHeads.v[side][0][b], 4);
-    end->orderScore = 0;
+    writeMoveHead(end, plainMoveHeads.v[side][0][b]);
     end += firstWay >> b & 1;
-    std::memcpy(end, &plainMoveHeads.v[side][1][b], 4);
-    end->orderScore = 0;
+    writeMoveHead(end, plainMoveHeads.v[side][1][b]);
     return end + (secondWay >> b & 1);
 }
 
-// A man's single jump's first four bytes (from, to, one capture, the captured square) by direction
-// and the man's bit; a jump off the board gets a word that is never kept.
+// A man's single jump's head by direction and the man's bit; a jump off the board gets a head
+// that is never kept.
 struct SingleJumpHeads {
-    std::uint32_t v[4][64]{};
+    std::uint64_t v[4][64]{};
 };
 constexpr SingleJumpHeads makeSingleJumpHeads() {
     SingleJumpHeads t{};
     for (int d = 0; d < 4; ++d)
         for (int s = 1; s <= 50; ++s) {
             const int b = squareBitIndex(s), over = b + steps[d], to = over + steps[d];
-            if (to >= 0 && to < 64)
-                t.v[d][b] = std::uint32_t(s) | std::uint32_t(bitSquares.v[to]) << 8 | std::uint32_t(1) << 16 |
-                            std::uint32_t(bitSquares.v[over]) << 24;
+            if (to >= 0 && to < 64) t.v[d][b] = moveHead(s, bitSquares.v[to], 1, bitSquares.v[over]);
         }
     return t;
 }
@@ -504,14 +507,13 @@ constexpr int topRowScan[2][5] = {{2, 3, 0, 1, 4}, {4, 1, 0, 3, 2}};
 // The list end and the head of the last move kept.
 struct SingleJumps {
     Move* end;
-    std::uint32_t last;
+    std::uint64_t last;
 };
 // The single jumps of the man on bit b in directions 0 to 3, each written and kept by its bit.
 __attribute__((always_inline)) inline SingleJumps addSingleJumps(SingleJumps out, int b, const ManJumps& jumps) {
     for (int d = 0; d < 4; ++d) {
-        const std::uint32_t head = singleJumpHeads.v[d][b];
-        std::memcpy(out.end, &head, 4);
-        out.end->orderScore = 0;
+        const std::uint64_t head = singleJumpHeads.v[d][b];
+        writeMoveHead(out.end, head);
         const std::uint64_t kept = jumps.by[d] >> b & 1;
         out.last = kept ? head : out.last;
         out.end += kept;
@@ -553,7 +555,7 @@ __attribute__((always_inline)) inline int collectFrom(Side side, const SquareSet
                 out = addSingleJumps(out, __builtin_ctzll(rest), jumps);
         }
         captureFrom = std::uint8_t(out.last);
-        capturePath[1] = std::uint8_t(out.last >> 24);
+        capturePath[1] = std::uint8_t(out.last >> 40);
         count = int(out.end - list);
         moveCounts[ply] = count;
         return count;
