@@ -28,6 +28,16 @@ namespace {
 
 Move* moveBlock = nullptr;
 
+// The first eight bytes of a move, as one store writes them: from, to, a zero order key, the
+// capture count and the first captured square (the two bytes after it zero).
+constexpr std::uint64_t moveHead(int from, int to, int captureCount, int captured) {
+    return std::uint64_t(from) | std::uint64_t(to) << 8 | std::uint64_t(captureCount) << 32 |
+           std::uint64_t(captured) << 40;
+}
+static_assert(offsetof(Move, from) == 0 && offsetof(Move, to) == 1 && offsetof(Move, orderScore) == 2 &&
+              offsetof(Move, captureCount) == 4 && offsetof(Move, captured) == 5 && sizeof(Move) >= 8);
+inline void writeMoveHead(Move* m, std::uint64_t head) { std::memcpy(m, &head, 8); }
+
 }  // namespace
 
 void fatalError(const char* message) {
@@ -96,13 +106,10 @@ void addMove(int from, int to, int ply) {
     int& count = moveCounts[ply];
     if (count >= maxMovesPerList && !makeRoom(from, to, ply)) return;
     Move& m = moveLists[ply][count++];
-    m.from = std::uint8_t(from);
-    m.to = std::uint8_t(to);
-    m.captureCount = std::uint8_t(maxCaptureCount);
+    writeMoveHead(&m, moveHead(from, to, maxCaptureCount, 0));
     // The whole path in one copy of fixed length: the squares past the count are not used.
     static_assert(sizeof m.captured == maxCaptures && sizeof capturePath >= maxCaptures + 1);
     std::memcpy(m.captured, capturePath + 1, maxCaptures);
-    m.orderScore = 0;
 }
 
 namespace {
@@ -445,16 +452,6 @@ inline void startGeneration(Side side, std::uint8_t& man) {
     startCaptureSearch(side, man);
 }
 
-// The first eight bytes of a move, as one store writes them: from, to, a zero order key, the
-// capture count and the first captured square (the two bytes after it zero).
-constexpr std::uint64_t moveHead(int from, int to, int captureCount, int captured) {
-    return std::uint64_t(from) | std::uint64_t(to) << 8 | std::uint64_t(captureCount) << 32 |
-           std::uint64_t(captured) << 40;
-}
-static_assert(offsetof(Move, from) == 0 && offsetof(Move, to) == 1 && offsetof(Move, orderScore) == 2 &&
-              offsetof(Move, captureCount) == 4 && offsetof(Move, captured) == 5 && sizeof(Move) >= 8);
-inline void writeMoveHead(Move* m, std::uint64_t head) { std::memcpy(m, &head, 8); }
-
 // A man's plain move's head by side, way and the man's bit. A man that has no square that way
 // gets a head that is never kept.
 struct PlainMoveHeads {
@@ -561,13 +558,7 @@ __attribute__((always_inline)) inline int collectFrom(Side side, const SquareSet
         return count;
     }
 
-    auto add = [&](int from, int to) {
-        Move& m = list[count++];
-        m.from = std::uint8_t(from);
-        m.to = std::uint8_t(to);
-        m.captureCount = 0;
-        m.orderScore = 0;
-    };
+    auto add = [&](int from, int to) { writeMoveHead(&list[count++], moveHead(from, to, 0, 0)); };
     // The men with a free square ahead in each forward direction (White up-left and up-right,
     // Black down-left and down-right), and the bit distance to that square; a blocked man adds
     // nothing.
