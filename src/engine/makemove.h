@@ -146,7 +146,7 @@ __attribute__((always_inline)) inline void makePlainMoveOr(int f, int t, std::ui
         promote();
 }
 __attribute__((always_inline)) inline void makePlainMove(int f, int t, std::uint8_t piece) {
-    makePlainMoveOr(f, t, piece, [&] { makeOtherMove(Move{std::uint8_t(f), std::uint8_t(t), 0, {}, 0}); });
+    makePlainMoveOr(f, t, piece, [&] { makeOtherMove(Move{std::uint8_t(f), std::uint8_t(t), 0, 0, {}}); });
 }
 
 // Everything makeMove changes, except madeMoveTo: the working state, keys included.

@@ -1,7 +1,9 @@
 #include "engine/movegen.h"
 
 #include <cstdio>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 #if defined(__SSE2__)
@@ -25,6 +27,16 @@ bool moveListOverflow = false;
 namespace {
 
 Move* moveBlock = nullptr;
+
+// The first eight bytes of a move, as one store writes them: from, to, a zero order key, the
+// capture count and the first captured square (the two bytes after it zero).
+constexpr std::uint64_t moveHead(int from, int to, int captureCount, int captured) {
+    return std::uint64_t(from) | std::uint64_t(to) << 8 | std::uint64_t(captureCount) << 32 |
+           std::uint64_t(captured) << 40;
+}
+static_assert(offsetof(Move, from) == 0 && offsetof(Move, to) == 1 && offsetof(Move, orderScore) == 2 &&
+              offsetof(Move, captureCount) == 4 && offsetof(Move, captured) == 5 && sizeof(Move) >= 8);
+inline void writeMoveHead(Move* m, std::uint64_t head) { std::memcpy(m, &head, 8); }
 
 }  // namespace
 
@@ -94,11 +106,10 @@ void addMove(int from, int to, int ply) {
     int& count = moveCounts[ply];
     if (count >= maxMovesPerList && !makeRoom(from, to, ply)) return;
     Move& m = moveLists[ply][count++];
-    m.from = std::uint8_t(from);
-    m.to = std::uint8_t(to);
-    m.captureCount = std::uint8_t(maxCaptureCount);
-    for (int i = 0; i < maxCaptureCount; ++i) m.captured[i] = capturePath[i + 1];
-    m.orderScore = 0;
+    writeMoveHead(&m, moveHead(from, to, maxCaptureCount, 0));
+    // The whole path in one copy of fixed length: the squares past the count are not used.
+    static_assert(sizeof m.captured == maxCaptures && sizeof capturePath >= maxCaptures + 1);
+    std::memcpy(m.captured, capturePath + 1, maxCaptures);
 }
 
 namespace {
@@ -278,7 +289,9 @@ CaptureFound routeFound = nullptr;
 template <Record record>
 inline void recordCapture(int depth, int to) {
     if constexpr (record == Record::Collect) {
-        if (maxCaptureCount < depth) moveCounts[currentPly] = 0;
+        // A longer capture empties the list: by a mask, as longer or not is as good as random.
+        int& count = moveCounts[currentPly];
+        count &= -int(maxCaptureCount >= depth);
         maxCaptureCount = depth;
         addMove(captureFrom, to, currentPly);
     } else if constexpr (record == Record::Count) {
@@ -301,8 +314,12 @@ void findManCapturesOnSets(int bit, int depth, std::uint64_t enemy, std::uint64_
     // The men that have a jump in each direction, as in menThatCanJump.
     const std::uint64_t ways[4] = {((empty << 6) & enemy) << 6, ((empty << 5) & enemy) << 5,
                                    ((empty >> 5) & enemy) >> 5, ((empty >> 6) & enemy) >> 6};
-    for (int d = 0; d < 4; ++d) {
-        if (!(ways[d] >> bit & 1)) continue;
+    // The directions of the jumps as four bits, visited in order: one branch a jump rather than
+    // one a direction.
+    const unsigned directions = unsigned(ways[0] >> bit & 1) | unsigned(ways[1] >> bit & 1) << 1 |
+                                unsigned(ways[2] >> bit & 1) << 2 | unsigned(ways[3] >> bit & 1) << 3;
+    for (unsigned left = directions; left; left &= left - 1) {
+        const int d = __builtin_ctz(left);
         const int jumpBit = bit + steps[d], landBit = jumpBit + steps[d];
         capturePath[depth] = bitSquares.v[jumpBit];
         if constexpr (record == Record::Route) landingPath[depth] = bitSquares.v[landBit];
@@ -435,6 +452,72 @@ inline void startGeneration(Side side, std::uint8_t& man) {
     startCaptureSearch(side, man);
 }
 
+// A man's plain move's head by side, way and the man's bit. A man that has no square that way
+// gets a head that is never kept.
+struct PlainMoveHeads {
+    std::uint64_t v[2][2][64]{};
+};
+constexpr PlainMoveHeads makePlainMoveHeads() {
+    PlainMoveHeads t{};
+    constexpr int wayStep[2][2] = {{-6, -5}, {5, 6}};
+    for (int side = 0; side < 2; ++side)
+        for (int way = 0; way < 2; ++way)
+            for (int s = 1; s <= 50; ++s) {
+                const int b = squareBitIndex(s), to = b + wayStep[side][way];
+                if (to >= 0 && to < 64) t.v[side][way][b] = moveHead(s, bitSquares.v[to], 0, 0);
+            }
+    return t;
+}
+constexpr PlainMoveHeads plainMoveHeads = makePlainMoveHeads();
+
+// The man on bit b's plain moves, each written at `end` and kept when its bit in the way's set is
+// on (a man in neither set adds nothing); returns the new list end.
+template <Side side>
+__attribute__((always_inline)) inline Move* addPlainMoves(Move* end, int b, std::uint64_t firstWay,
+                                                          std::uint64_t secondWay) {
+    writeMoveHead(end, plainMoveHeads.v[side][0][b]);
+    end += firstWay >> b & 1;
+    writeMoveHead(end, plainMoveHeads.v[side][1][b]);
+    return end + (secondWay >> b & 1);
+}
+
+// A man's single jump's head by direction and the man's bit; a jump off the board gets a head
+// that is never kept.
+struct SingleJumpHeads {
+    std::uint64_t v[4][64]{};
+};
+constexpr SingleJumpHeads makeSingleJumpHeads() {
+    SingleJumpHeads t{};
+    for (int d = 0; d < 4; ++d)
+        for (int s = 1; s <= 50; ++s) {
+            const int b = squareBitIndex(s), over = b + steps[d], to = over + steps[d];
+            if (to >= 0 && to < 64) t.v[d][b] = moveHead(s, bitSquares.v[to], 1, bitSquares.v[over]);
+        }
+    return t;
+}
+constexpr SingleJumpHeads singleJumpHeads = makeSingleJumpHeads();
+
+// The bits of squares 1..5 in scan order: White's 3, 4, 1, 2, 5 (after the others), Black's 5, 2, 1,
+// 4, 3 (before them).
+constexpr int topRowScan[2][5] = {{2, 3, 0, 1, 4}, {4, 1, 0, 3, 2}};
+
+// The list end and the head of the last move kept.
+struct SingleJumps {
+    Move* end;
+    std::uint64_t last;
+};
+// The single jumps of the man on bit b in directions 0 to 3, each written and kept by its bit.
+__attribute__((always_inline)) inline SingleJumps addSingleJumps(SingleJumps out, int b, const ManJumps& jumps) {
+    for (int d = 0; d < 4; ++d) {
+        const std::uint64_t head = singleJumpHeads.v[d][b];
+        writeMoveHead(out.end, head);
+        const std::uint64_t kept = jumps.by[d] >> b & 1;
+        out.last = kept ? head : out.last;
+        out.end += kept;
+    }
+    return out;
+}
+
 // collectMoves on the given sets (startGeneration already done), given the men's jumps and the
 // kings that can capture.
 __attribute__((always_inline)) inline int collectFrom(Side side, const SquareSets& sets, const ManJumps& jumps,
@@ -448,31 +531,34 @@ __attribute__((always_inline)) inline int collectFrom(Side side, const SquareSet
             return moveCounts[ply];
         }
         // Single jumps only: listed as the search would find them, pieces in scan order, then
-        // directions 0 to 3, with the search's last capture path and piece left behind.
+        // directions 0 to 3, with the search's last capture path and piece left behind. Which
+        // directions a man jumps in is as good as random: each is written and kept by its bit.
         maxCaptureCount = 1;
-        inScanOrder(side, jumps.any(), [&](int s, int b) {
-            for (int d = 0; d < 4; ++d) {
-                if (!(jumps.by[d] >> b & 1)) continue;
-                Move& m = list[count++];
-                m.from = std::uint8_t(s);
-                m.to = bitSquares.v[b + 2 * steps[d]];
-                m.captureCount = 1;
-                m.captured[0] = capturePath[1] = bitSquares.v[b + steps[d]];
-                m.orderScore = 0;
+        SingleJumps out{list, 0};
+        const std::uint64_t men = jumps.any();
+        constexpr std::uint64_t topRow = 0x1F;
+        if (side == White) {
+            for (std::uint64_t rest = men & ~topRow; rest;) {
+                const int b = 63 - __builtin_clzll(rest);
+                rest ^= std::uint64_t(1) << b;
+                out = addSingleJumps(out, b, jumps);
             }
-            captureFrom = std::uint8_t(s);
-        });
+            if (men & topRow)
+                for (const int b : topRowScan[White]) out = addSingleJumps(out, b, jumps);
+        } else {
+            if (men & topRow)
+                for (const int b : topRowScan[Black]) out = addSingleJumps(out, b, jumps);
+            for (std::uint64_t rest = men & ~topRow; rest; rest &= rest - 1)
+                out = addSingleJumps(out, __builtin_ctzll(rest), jumps);
+        }
+        captureFrom = std::uint8_t(out.last);
+        capturePath[1] = std::uint8_t(out.last >> 40);
+        count = int(out.end - list);
         moveCounts[ply] = count;
         return count;
     }
 
-    auto add = [&](int from, int to) {
-        Move& m = list[count++];
-        m.from = std::uint8_t(from);
-        m.to = std::uint8_t(to);
-        m.captureCount = 0;
-        m.orderScore = 0;
-    };
+    auto add = [&](int from, int to) { writeMoveHead(&list[count++], moveHead(from, to, 0, 0)); };
     // The men with a free square ahead in each forward direction (White up-left and up-right,
     // Black down-left and down-right), and the bit distance to that square; a blocked man adds
     // nothing.
@@ -485,32 +571,27 @@ __attribute__((always_inline)) inline int collectFrom(Side side, const SquareSet
         // Men only, the common case, in scan order without the king tests. A white man on 1..5
         // has no square ahead, so White's list needs only the squares from 50 down to 6.
         // Whether a man goes either way is as good as random, so both moves are written and the
-        // count advanced by the bit instead of a branch (a list has room for far more than the 40
-        // moves of 20 men, so the write past the last move is harmless).
-        const auto addIf = [&](int from, int to, std::uint64_t bit) {
-            Move& m = list[count];
-            m.from = std::uint8_t(from);
-            m.to = std::uint8_t(to);
-            m.captureCount = 0;
-            m.orderScore = 0;
-            count += int(bit);
-        };
-        const auto addFrom = [&](int b) {
-            const int s = bitSquares.v[b];
-            // A man that cannot go one way may have no square there at all (White's on 6): the
-            // index wraps inside the table.
-            addIf(s, bitSquares.v[(b + firstStep) & 63], firstWay >> b & 1);
-            addIf(s, bitSquares.v[(b + secondStep) & 63], secondWay >> b & 1);
-        };
+        // list end advanced by the bit instead of a branch (a list has room for far more than the
+        // 40 moves of 20 men, so the write past the last move is harmless). Plain pointers and no
+        // lambdas: the compiler then keeps the list end in a register.
+        Move* end = list;
         if (white) {
             for (std::uint64_t rest = firstWay | secondWay; rest;) {
                 const int b = 63 - __builtin_clzll(rest);
                 rest ^= std::uint64_t(1) << b;
-                addFrom(b);
+                end = addPlainMoves<White>(end, b, firstWay, secondWay);
             }
         } else {
-            inScanOrder(side, firstWay | secondWay, [&](int, int b) { addFrom(b); });
+            const std::uint64_t movers = firstWay | secondWay;
+            constexpr std::uint64_t topRow = 0x1F;
+            if (movers & topRow)
+                for (const int b : topRowScan[Black]) end = addPlainMoves<Black>(end, b, firstWay, secondWay);
+            for (std::uint64_t rest = movers & ~topRow; rest; rest &= rest - 1) {
+                const int b = __builtin_ctzll(rest);
+                end = addPlainMoves<Black>(end, b, firstWay, secondWay);
+            }
         }
+        count = int(end - list);
         moveCounts[ply] = count;
         return count;
     }

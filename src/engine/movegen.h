@@ -13,12 +13,14 @@ constexpr int maxMovesPerList = 2048;
 constexpr int maxSearchPly = 34;  // lists 1..34; there is no list 0
 constexpr int noDirection = -1;
 
+// The order key sits before the count so that the generator writes a plain move or a single jump
+// (from, to, key, count, first captured square) with one 8-byte store.
 struct Move {
     std::uint8_t from;
     std::uint8_t to;
+    std::int16_t orderScore;  // larger first
     std::uint8_t captureCount;
     std::uint8_t captured[maxCaptures];  // in jump order, the first captureCount used
-    std::int16_t orderScore;             // larger first
 };
 
 // moveLists[p] is the list of ply p (1..34), all in one block allocated once.

@@ -134,6 +134,11 @@ TEST(MoveGenerationScan, ListsAndCountsMatchThePlainScan) {
         // 36 and 45, the top and bottom rows): lists where most men go one way or none.
         {"W:W6,15,16,25,26,35,46,50:B1,5,36,45,11,14,24,40", 3},
         {"B:W6,15,16,25,26,35,46,50:B1,5,36,45,11,14,24,40", 3},
+        // Men only, Black's on every square of the top row, which the scan takes as 5, 2, 1, 4, 3.
+        {"B:W41,45,46,50:B1,2,3,4,5,8", 3},
+        // Men only, single jumps only, from every square of Black's back row and in every direction
+        // from the middle.
+        {"B:W7,8,9,10,28,29,33,34,45:B1,2,3,4,5,23", 3},
     };
     allocMoveLists();
     for (const Case& c : cases) {
