@@ -93,9 +93,7 @@ __attribute__((noinline)) std::int16_t evaluateBeyondMaterial(Side side, int mat
     // Without kings the men are the two colours' pieces.
     int shot = 0;
     if (wk == 0 && bk == 0) {
-        using evalview::Lanes;
-        const Lanes men = evalview::toSquareNumbers(Lanes{pieceSets[WhiteMan - 1], pieceSets[BlackMan - 1]});
-        shot = detectShots(side, men[0], men[1]);
+        shot = detectShotsOnPieceSets(side, pieceSets[WhiteMan - 1], pieceSets[BlackMan - 1]);
     }
     if constexpr (Traced) terms->shots = shot;
     if (shot == 0) {

@@ -1,5 +1,6 @@
 #include "engine/search.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -208,6 +209,15 @@ struct NodeState {
     }
 };
 
+// A node below the root reads of its move only the head: origin, destination, the order score and
+// the capture count with the first square taken (all a line, a killer or the table keeps). One
+// 8-byte load, as the lists are written, where a whole copy is a wider load that waits for the
+// list's stores to land; the rest of `to` is left unset and never read.
+inline void copyMoveHead(Move& to, const Move& from) {
+    static_assert(offsetof(Move, captured) + 1 <= 8);
+    std::memcpy(&to, &from, 8);
+}
+
 // The index key after move m, read from the board before it (as makeMove will change the key).
 inline std::uint32_t indexKeyAfter(const Move& m) {
     const int f = m.from, t = m.to;
@@ -316,8 +326,13 @@ std::int16_t searchMax(int alpha, int beta, int ply) {
 
     for (int i = 0; i < n; ++i) {
         if (i >= maxMovesPerList) return narrow(staticValue(alpha, beta));
-        // A copy: handlers inside the search may regenerate the lists.
-        const Move move = moveLists[ply][i];
+        // A copy: handlers inside the search may regenerate the lists. Below the root only the head
+        // is read (see copyMoveHead); the root keeps and shows the whole move.
+        Move move;
+        if (root)
+            move = moveLists[1][i];
+        else
+            copyMoveHead(move, moveLists[ply][i]);
         if (root) beforeRootMove(move, i, listCaptureCount != 0, best, previousValue);
         if (stopSearch) return discardSearch ? 0 : narrow(staticValue(alpha, beta));
         quietPlies = listCaptureCount ? 0 : std::uint8_t(quietPlies + 1);
@@ -458,7 +473,8 @@ std::int16_t searchMin(int alpha, int beta, int ply) {
     for (int i = 0; i < n; ++i) {
         if (stopSearch) return discardSearch ? 0 : narrow(staticValue(alpha, beta));
         if (i >= maxMovesPerList) return narrow(staticValue(alpha, beta));
-        const Move move = moveLists[ply][i];
+        Move move;
+        copyMoveHead(move, moveLists[ply][i]);
         quietPlies = listCaptureCount ? 0 : std::uint8_t(quietPlies + 1);
         promotionExtension = promotionExtension == 2 ? 1 : 0;
         advancedManMoveMin = advancesMan(move, rootPieceCodes[1]);

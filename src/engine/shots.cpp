@@ -1,5 +1,6 @@
 #include "engine/shots.h"
 
+#include "engine/eval_view.h"
 #include "engine/movegen.h"
 
 #if defined(__SSE2__)
@@ -83,22 +84,49 @@ bool rowHolds(const ShotTable& t, int r, const ShotBoard& b) {
     return false;
 }
 
+// Where each window's five squares start in a layout of the sets: square s on bit s (the board
+// as the tests read it), or on bit squareBitIndex(s) (the sets kept beside the board). In both a
+// window's squares are five consecutive bits, so either is read without converting it.
+template <bool Kept>
+constexpr int windowBit(int g) {
+    return Kept ? squareBitIndex(5 * g + 1) : 5 * g + 1;
+}
+constexpr bool windowsAreFiveBits() {
+    for (int g = 0; g < windowCount; ++g)
+        for (int i = 0; i < 5; ++i)
+            if (squareBitIndex(5 * g + 1 + i) != windowBit<true>(g) + i) return false;
+    return true;
+}
+static_assert(windowsAreFiveBits());
+
 // The board's two colours folded into one word for every other window: window g's white bits
-// stay on squares 5g+1..5g+5 and its black bits move up onto the next window's squares, so a
-// window's key is one shift and mask. `Odd` picks the windows 1, 3, ... 9, else 0, 2, ... 8.
-template <bool Odd>
+// stay on its squares and its black bits move up by five, onto the next window's squares (or the
+// bit between two rows of the kept layout, which no window reads), so a window's key is one shift
+// and mask. `Odd` picks the windows 1, 3, ... 9, else 0, 2, ... 8.
+template <bool Kept, bool Odd>
 inline std::uint64_t foldedWindows(const ShotBoard& b) {
-    constexpr std::uint64_t windowSquares = std::uint64_t(31) << (Odd ? 6 : 1);
-    constexpr std::uint64_t squares = windowSquares | windowSquares << 10 | windowSquares << 20 |
-                                      windowSquares << 30 | windowSquares << 40;
+    constexpr std::uint64_t squares = [] {
+        std::uint64_t m = 0;
+        for (int g = Odd ? 1 : 0; g < windowCount; g += 2) m |= std::uint64_t(31) << windowBit<Kept>(g);
+        return m;
+    }();
     return (b.white & squares) | (b.black & squares) << 5;
 }
 
 // Where window G's set for the board starts, from the folded word of its parity.
-template <int G>
+template <bool Kept, int G>
 inline const ShotWindowRows* windowSet(const ShotWindowRows (&windows)[windowCount][windowContents], std::uint64_t folded) {
-    const std::uint16_t offset = contentByKey.v[folded >> (5 * G + 1) & 1023];
+    const std::uint16_t offset = contentByKey.v[folded >> windowBit<Kept>(G) & 1023];
     return reinterpret_cast<const ShotWindowRows*>(reinterpret_cast<const char*>(windows[G]) + offset);
+}
+
+// The board on bit s for square s, as the rows' tests read it.
+template <bool Kept>
+inline ShotBoard squareNumbered(const ShotBoard& b) {
+    if constexpr (!Kept) return b;
+    using evalview::Lanes;
+    const Lanes numbered = evalview::toSquareNumbers(Lanes{b.white, b.black});
+    return {numbered[0], numbered[1]};
 }
 
 // Index of the first row that holds, -1 when none: the rows every window leaves possible, in
@@ -106,26 +134,28 @@ inline const ShotWindowRows* windowSet(const ShotWindowRows (&windows)[windowCou
 // on the boards of a search they leave a lane empty 19 times in 20, and the outer windows' sets
 // are read only for a lane they leave possible. One test a lane, mostly not taken, is what the
 // branch predictor follows best (a single test for all lanes at once is taken too often).
+template <bool Kept>
 int firstMatchingRow(Side toMove, const ShotBoard& b) {
     const ShotWindowRows(&windows)[windowCount][windowContents] =
         toMove == White ? shotdata::whiteWindows : shotdata::blackWindows;
-    const std::uint64_t even = foldedWindows<false>(b), odd = foldedWindows<true>(b);
-    const ShotWindowRows* const middle[6] = {windowSet<2>(windows, even), windowSet<3>(windows, odd),
-                                             windowSet<4>(windows, even), windowSet<5>(windows, odd),
-                                             windowSet<6>(windows, even), windowSet<7>(windows, odd)};
+    const std::uint64_t even = foldedWindows<Kept, false>(b), odd = foldedWindows<Kept, true>(b);
+    const ShotWindowRows* const middle[6] = {windowSet<Kept, 2>(windows, even), windowSet<Kept, 3>(windows, odd),
+                                             windowSet<Kept, 4>(windows, even), windowSet<Kept, 5>(windows, odd),
+                                             windowSet<Kept, 6>(windows, even), windowSet<Kept, 7>(windows, odd)};
 #pragma GCC unroll 16
     for (int l = 0; l < lanes; ++l) {
         Lane v = loadLane(middle[0], l);
 #pragma GCC unroll 16
         for (int g = 1; g < 6; ++g) v &= loadLane(middle[g], l);
         if (__builtin_expect(laneHoldsRows(v), 0)) {
-            v &= loadLane(windowSet<0>(windows, even), l) & loadLane(windowSet<1>(windows, odd), l) &
-                 loadLane(windowSet<8>(windows, even), l) & loadLane(windowSet<9>(windows, odd), l);
+            v &= loadLane(windowSet<Kept, 0>(windows, even), l) & loadLane(windowSet<Kept, 1>(windows, odd), l) &
+                 loadLane(windowSet<Kept, 8>(windows, even), l) & loadLane(windowSet<Kept, 9>(windows, odd), l);
             const ShotTable& t = toMove == White ? whiteTable : blackTable;
+            const ShotBoard numbered = squareNumbered<Kept>(b);
             for (int half = 0; half < 2; ++half)
                 for (std::uint64_t m = v[half]; m; m &= m - 1) {
                     const int r = l * 128 + half * 64 + __builtin_ctzll(m);
-                    if (rowHolds(t, r, b)) return r;
+                    if (rowHolds(t, r, numbered)) return r;
                 }
         }
     }
@@ -177,8 +207,17 @@ ShotTerm shotAlternative(const ShotTable& table, int rowIndex, int alt) {
 }
 
 int findShotRow(Side toMove, const std::uint8_t (&squares)[51]) {
-    return firstMatchingRow(toMove, boardSets(squares)) + 1;
+    return firstMatchingRow<false>(toMove, boardSets(squares)) + 1;
 }
+
+namespace {
+// Row r's gain for the side to move (0 for no row), seen from the side asked.
+std::int16_t shotValue(Side side, Side toMove, int r) {
+    if (r < 0) return 0;
+    const std::int16_t v = shotTable(toMove).rows[r].value;
+    return toMove == side ? v : std::int16_t(-v);
+}
+}  // namespace
 
 Side shotSideToMove(Side side) {
     // currentPly is odd on the root side's own moves.
@@ -187,16 +226,11 @@ Side shotSideToMove(Side side) {
 }
 
 std::int16_t detectShots(Side side) {
-    const ShotBoard b = boardSets(board);
-    return detectShots(side, b.white, b.black);
+    const Side toMove = shotSideToMove(side);
+    return shotValue(side, toMove, firstMatchingRow<false>(toMove, boardSets(board)));
 }
 
-std::int16_t detectShots(Side side, std::uint64_t white, std::uint64_t black) {
+std::int16_t detectShotsOnPieceSets(Side side, std::uint64_t white, std::uint64_t black) {
     const Side toMove = shotSideToMove(side);
-    const ShotTable& t = shotTable(toMove);
-    const int r = firstMatchingRow(toMove, ShotBoard{white, black});
-    if (r < 0) return 0;
-    // A gain for the side to move; seen from the side asked.
-    const std::int16_t v = t.rows[r].value;
-    return toMove == side ? v : std::int16_t(-v);
+    return shotValue(side, toMove, firstMatchingRow<true>(toMove, ShotBoard{white, black}));
 }

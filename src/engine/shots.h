@@ -9,9 +9,9 @@
 // 0 when no shot is known, else 80, 120 or 180 with a sign, from `side`'s point of view.
 // Reads `board` and `currentPly` only. Precondition: no king on the board.
 std::int16_t detectShots(Side side);
-// The same on the square sets of the board (bit s for square s) the caller has already built:
-// `white` and `black` hold the squares of each colour's men.
-std::int16_t detectShots(Side side, std::uint64_t white, std::uint64_t black);
+// The same on sets laid out as pieceSets (square s on bit squareBitIndex(s)) that the caller
+// already holds: `white` and `black` are the squares of each colour's men.
+std::int16_t detectShotsOnPieceSets(Side side, std::uint64_t white, std::uint64_t black);
 
 // One conjunction of square tests; bit s stands for square s. A square in `white` must hold a
 // white man, in `notWhite` must hold no white man, and so on for the six tests.

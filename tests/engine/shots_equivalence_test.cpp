@@ -96,6 +96,7 @@ protected:
             matched += refRow[toMove] != 0;
         }
         std::memcpy(board, sq, sizeof board);
+        syncPieceSets();
         for (int ply : {1, 2, 3, 4})
             for (Side side : {White, Black}) {
                 currentPly = ply;
@@ -104,8 +105,8 @@ protected:
                 const int v = r ? reference(toMove)[r - 1].value : 0;
                 const int expected = toMove == side ? v : -v;
                 const int got = detectShots(side);
-                const ShotBoard sets = shotBoardOf(sq);
-                const int fromSets = detectShots(side, sets.white, sets.black);
+                const int fromSets = detectShotsOnPieceSets(side, pieceSets[WhiteMan - 1] | pieceSets[WhiteKing - 1],
+                                                            pieceSets[BlackMan - 1] | pieceSets[BlackKing - 1]);
                 if (got != expected || fromSets != expected) {
                     ADD_FAILURE() << what << ": ply " << ply << " side " << int(side) << " gives " << got
                                   << " (from the sets " << fromSets << ")"
