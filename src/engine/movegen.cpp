@@ -249,6 +249,11 @@ __attribute__((always_inline)) inline int countBits(std::uint64_t x) {
     return int((x * 0x0101010101010101ull) >> 56);
 }
 
+// The bits of squares 1..5 (bit s-1 for square s) in scan order: White's 3, 4, 1, 2, 5 (after the
+// others), Black's 5, 2, 1, 4, 3 (before them). The men's lists below step through it too, without
+// inScanOrder's test per square (their writes keep a move by its bit).
+constexpr int topRowScan[2][5] = {{2, 3, 0, 1, 4}, {4, 1, 0, 3, 2}};
+
 // Calls visit(square, bit) for the squares of the set in scan order: White 50 down to 6, then 3, 4,
 // 1, 2, 5; Black the reverse. Squares 1..5 are bits 0..4.
 template <typename Visit>
@@ -260,17 +265,13 @@ __attribute__((always_inline)) inline void inScanOrder(Side side, std::uint64_t 
             rest ^= std::uint64_t(1) << b;
             visit(int(bitSquares.v[b]), b);
         }
-        if (set & topRow) {
-            static constexpr std::uint8_t last[5] = {3, 4, 1, 2, 5};
-            for (const std::uint8_t sq : last)
-                if (set >> (sq - 1) & 1) visit(int(sq), sq - 1);
-        }
+        if (set & topRow)
+            for (const int b : topRowScan[White])
+                if (set >> b & 1) visit(b + 1, b);
     } else {
-        if (set & topRow) {
-            static constexpr std::uint8_t first[5] = {5, 2, 1, 4, 3};
-            for (const std::uint8_t sq : first)
-                if (set >> (sq - 1) & 1) visit(int(sq), sq - 1);
-        }
+        if (set & topRow)
+            for (const int b : topRowScan[Black])
+                if (set >> b & 1) visit(b + 1, b);
         for (std::uint64_t rest = set & ~topRow; rest; rest &= rest - 1)
             visit(int(bitSquares.v[__builtin_ctzll(rest)]), __builtin_ctzll(rest));
     }
@@ -496,10 +497,6 @@ constexpr SingleJumpHeads makeSingleJumpHeads() {
     return t;
 }
 constexpr SingleJumpHeads singleJumpHeads = makeSingleJumpHeads();
-
-// The bits of squares 1..5 in scan order: White's 3, 4, 1, 2, 5 (after the others), Black's 5, 2, 1,
-// 4, 3 (before them).
-constexpr int topRowScan[2][5] = {{2, 3, 0, 1, 4}, {4, 1, 0, 3, 2}};
 
 // The list end and the head of the last move kept.
 struct SingleJumps {
