@@ -320,14 +320,16 @@ SOLVAGEN_INLINE bool cornerRoadOpen() {
     return int((occupied & V::at(10)) == 0) & int((occupied & backPair) != backPair);
 }
 
-// Every rule up to the man on 25 asks for a man of its own; most boards have none there.
-template <bool M>
-constexpr evalview::SquareSet runnerSquares =
-    View<M>::maskOf(6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 20, 24, 25);
-
+// Every rule of the men asks for a man of its own on 6 to 17, or on 19, 20, 24 or 25 with 9, 10
+// and 14 free; most boards have neither. Without a branch, as the road open.
 template <bool M>
 SOLVAGEN_INLINE bool hasRunner() {
-    return (~View<M>::notOwn() & runnerSquares<M>) != 0;
+    using V = View<M>;
+    const evalview::SquareSet own = ~V::notOwn();
+    const evalview::SquareSet roadFree =
+        evalview::SquareSet(0) - evalview::SquareSet((evalview::patternSets.occupied & V::maskOf(9, 10, 14)) == 0);
+    return ((own & V::maskOf(6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17)) |
+            (own & V::maskOf(19, 20, 24, 25) & roadFree)) != 0;
 }
 
 template <bool M>
