@@ -8,7 +8,9 @@
 
 using evalview::View;
 
-bool whiteIsToMove(Side side) { return (currentPly & 1) ? side == White : side == Black; }
+// Odd plies belong to side: by the parity alone, with no branch (White is 0, Black 1).
+static_assert(White == 0 && Black == 1);
+bool whiteIsToMove(Side side) { return ((currentPly ^ side) & 1) != 0; }
 
 namespace evalview {
 
@@ -308,31 +310,36 @@ int runningMen(bool ownToMove) {
     return e;
 }
 
-// Every rule of the right-hand corner below asks for 10 free and 4 or 5 free.
+// Every rule of the right-hand corner below asks for 10 free and 4 or 5 free. Computed without a
+// branch: whether the road is open changes from board to board and is hard to foretell.
 template <bool M>
 SOLVAGEN_INLINE bool cornerRoadOpen() {
     using V = View<M>;
-    return V::e(10) && (V::e(4) || V::e(5));
+    const evalview::SquareSet occupied = evalview::patternSets.occupied;
+    constexpr evalview::SquareSet backPair = V::maskOf(4, 5);
+    return int((occupied & V::at(10)) == 0) & int((occupied & backPair) != backPair);
 }
 
-// Every rule up to the man on 25 asks for a man of its own; most boards have none there.
+// Every rule of the men asks for a man of its own on 6 to 17, or on 19, 20, 24 or 25 with 9, 10
+// and 14 free; most boards have neither. Without a branch, as the road open.
 template <bool M>
-constexpr evalview::SquareSet runnerSquares =
-    View<M>::maskOf(6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 20, 24, 25);
-
-template <bool M>
-SOLVAGEN_INLINE bool mayBreakThrough() {
-    return (~View<M>::notOwn() & runnerSquares<M>) != 0 || cornerRoadOpen<M>();
+SOLVAGEN_INLINE bool hasRunner() {
+    using V = View<M>;
+    const evalview::SquareSet own = ~V::notOwn();
+    const evalview::SquareSet roadFree =
+        evalview::SquareSet(0) - evalview::SquareSet((evalview::patternSets.occupied & V::maskOf(9, 10, 14)) == 0);
+    return ((own & V::maskOf(6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17)) |
+            (own & V::maskOf(19, 20, 24, 25) & roadFree)) != 0;
 }
 
 template <bool M>
-int breakthroughHalf(bool ownToMove) {
+int breakthroughHalf(bool ownToMove, bool runner, bool roadOpen) {
     using V = View<M>;
     const bool otm = ownToMove;
     const evalview::SquareSet blackPieces = V::blackPieces();
     auto bp = [blackPieces](int s) { return V::in(blackPieces, s); };
-    int e = (~V::notOwn() & runnerSquares<M>) ? runningMen<M>(ownToMove) : 0;
-    if (!cornerRoadOpen<M>()) return e;
+    int e = runner ? runningMen<M>(ownToMove) : 0;
+    if (!roadOpen) return e;
 
     // The right-hand corner road 20-15-10-4/5.
     if (V::allE(4, 5, 10, 15)) {
@@ -348,7 +355,11 @@ int breakthroughHalf(bool ownToMove) {
             e += 5;
         }
     }
-    if (((V::B(4) && V::e(5)) || (V::B(5) && V::e(4))) && V::allE(10, 9) && !V::B(19)) {
+    // A black man on 4 with 5 free or on 5 with 4 free, 10 and 9 free, no black man on 19: one
+    // branch for the lot.
+    const bool on4 = V::fits(0, V::maskOf(4), V::maskOf(5, 10, 9));
+    const bool on5 = V::fits(0, V::maskOf(5), V::maskOf(4, 10, 9));
+    if ((int(on4) | int(on5)) & int(!V::B(19))) {
         if (V::allW(14, 15))
             e += 60;
         else if (V::allW(14, 20) && V::e(15))
@@ -452,19 +463,25 @@ int manStructurePortable(Side side) {
 }
 
 namespace {
-__attribute__((noinline)) int breakthroughOfBoth(Side side) {
+// gates: bit 0 a white runner, 1 White's corner road open, 2 and 3 the same for Black.
+__attribute__((noinline)) int breakthroughOfBoth(Side side, unsigned gates) {
     const bool wtm = whiteIsToMove(side);
-    int e = breakthroughHalf<false>(wtm) - breakthroughHalf<true>(!wtm);
+    int e = breakthroughHalf<false>(wtm, gates & 1, gates & 2) - breakthroughHalf<true>(!wtm, gates & 4, gates & 8);
     e = clampTo(2 * e, 120);
     // A run is worth half as much again to the side that moves first.
-    if ((e > 0 && wtm) || (e < 0 && !wtm)) e += e / 2;
+    // (By a mask: which side leads the runs is hard to foretell.)
+    const int forMover = wtm ? e : -e;
+    e += (e / 2) & -int(forMover > 0);
     return side == Black ? -e : e;
 }
 }  // namespace
 
 int breakthrough(Side side) {
-    if (!mayBreakThrough<false>() && !mayBreakThrough<true>()) return 0;
-    return breakthroughOfBoth(side);
+    // The four gates at once, with one branch.
+    const unsigned gates = unsigned(hasRunner<false>()) | unsigned(cornerRoadOpen<false>()) << 1 |
+                           unsigned(hasRunner<true>()) << 2 | unsigned(cornerRoadOpen<true>()) << 3;
+    if (gates == 0) return 0;
+    return breakthroughOfBoth(side, gates);
 }
 
 namespace {
