@@ -15,8 +15,7 @@ message(STATUS "Profile-guided engine: on (SOLVAGEN_PGO=OFF builds without the t
 
 set(PGO_DIR ${CMAKE_BINARY_DIR}/pgo)
 set(PGO_STAMP ${PGO_DIR}/profile.stamp)
-# The object files of both builds sit at the same paths below their build folders, so the profile
-# files are named relative to them.
+# The training runs again whenever the engine, its tool or the training positions change.
 file(GLOB_RECURSE PGO_ENGINE_INPUTS CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/src/engine/*.cpp ${CMAKE_SOURCE_DIR}/src/engine/*.h ${CMAKE_SOURCE_DIR}/tools/enginetool/*.cpp)
 add_custom_command(OUTPUT ${PGO_STAMP}
@@ -29,10 +28,11 @@ add_custom_command(OUTPUT ${PGO_STAMP}
   USES_TERMINAL VERBATIM)
 add_custom_target(pgo_profile DEPENDS ${PGO_STAMP})
 add_dependencies(solvagen_engine pgo_profile)
-# A new profile compiles the engine again. Files the training never reached keep the usual
-# optimisation, and a missing profile file is no error.
+# A new profile compiles the engine again. The object files of both builds sit at the same paths
+# below their build folders, so the profile files are named relative to them. Functions the
+# training never reached keep the usual optimisation, and a missing profile file is no error.
 get_target_property(PGO_ENGINE_SOURCES solvagen_engine SOURCES)
 set_property(SOURCE ${PGO_ENGINE_SOURCES} DIRECTORY ${CMAKE_SOURCE_DIR}/src/engine
   APPEND PROPERTY OBJECT_DEPENDS ${PGO_STAMP})
 target_compile_options(solvagen_engine PRIVATE -fprofile-use=${PGO_DIR}/profile
-  -fprofile-prefix-path=${CMAKE_BINARY_DIR} -fprofile-partial-training -Wno-missing-profile)
+  -fprofile-prefix-path=${CMAKE_BINARY_DIR} -fprofile-partial-training -Wno-missing-profile -Wno-error=coverage-mismatch)
