@@ -11,9 +11,10 @@ function(pgo_give_up why)
 endfunction()
 
 function(pgo_run)
-  execute_process(COMMAND ${ARGN} WORKING_DIRECTORY ${train}/Solvagen RESULT_VARIABLE rc OUTPUT_QUIET)
+  execute_process(COMMAND ${ARGN} WORKING_DIRECTORY ${train}/Solvagen RESULT_VARIABLE rc OUTPUT_QUIET
+    ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
-    set(pgo_failed "the training command ${ARGN} failed (${rc})" PARENT_SCOPE)
+    set(pgo_failed "the training command ${ARGN} failed (${rc}: ${err})" PARENT_SCOPE)
   endif()
 endfunction()
 
