@@ -253,12 +253,12 @@ __attribute__((always_inline)) inline int countBits(std::uint64_t x) {
 // others), Black's 5, 2, 1, 4, 3 (before them). The men's lists below step through it too, without
 // inScanOrder's test per square (their writes keep a move by its bit).
 constexpr int topRowScan[2][5] = {{2, 3, 0, 1, 4}, {4, 1, 0, 3, 2}};
+constexpr std::uint64_t topRow = 0x1F;  // squares 1..5
 
 // Calls visit(square, bit) for the squares of the set in scan order: White 50 down to 6, then 3, 4,
 // 1, 2, 5; Black the reverse. Squares 1..5 are bits 0..4.
 template <typename Visit>
 __attribute__((always_inline)) inline void inScanOrder(Side side, std::uint64_t set, Visit&& visit) {
-    constexpr std::uint64_t topRow = 0x1F;
     if (side == White) {
         for (std::uint64_t rest = set & ~topRow; rest;) {
             const int b = 63 - __builtin_clzll(rest);
@@ -533,7 +533,6 @@ __attribute__((always_inline)) inline int collectFrom(Side side, const SquareSet
         maxCaptureCount = 1;
         SingleJumps out{list, 0};
         const std::uint64_t men = jumps.any();
-        constexpr std::uint64_t topRow = 0x1F;
         if (side == White) {
             for (std::uint64_t rest = men & ~topRow; rest;) {
                 const int b = 63 - __builtin_clzll(rest);
@@ -580,8 +579,7 @@ __attribute__((always_inline)) inline int collectFrom(Side side, const SquareSet
             }
         } else {
             const std::uint64_t movers = firstWay | secondWay;
-            constexpr std::uint64_t topRow = 0x1F;
-            if (movers & topRow)
+                if (movers & topRow)
                 for (const int b : topRowScan[Black]) end = addPlainMoves<Black>(end, b, firstWay, secondWay);
             for (std::uint64_t rest = movers & ~topRow; rest; rest &= rest - 1) {
                 const int b = __builtin_ctzll(rest);
