@@ -114,10 +114,27 @@ constexpr std::uint32_t gateBit(int k) {
 constexpr int gateRowShift[4] = {squareBitIndex(16), squareBitIndex(21), squareBitIndex(26), squareBitIndex(31)};
 constexpr SquareSet rowSquares = 0x1F;
 
+// The early-phase items (phases 0 and 1) read the same rows, so each row's entry carries, above its
+// closed gates, what the row adds to them in phase 0 and in phase 1 (each biased so that it is never
+// negative) and the men that the items spanning two rows ask about, one bit each.
+constexpr int earlyBias = 64;
+constexpr int earlyField = 10;  // bits of each phase's amount; the men's bits follow
+enum CrossMan : unsigned {
+    blackOn25 = 1,
+    blackOn22 = 2,
+    whiteOn22Or23 = 4,
+    whiteOn29 = 8,
+    blackOn28Or29 = 16,
+    whiteOn26 = 32,
+    whiteOn15 = 64,  // off the rows: read apart
+    blackOn36 = 128,
+};
+
 // By row and by the row's squares without a white man (bits 0-4) and without a black man (bits
-// 5-9), as loadBoardSets keeps them: the gates the row closes.
+// 5-9), as loadBoardSets keeps them: the gates the row closes (bits 0-31), then its early-phase
+// amounts and men (from bit 32).
 struct GateRows {
-    std::uint32_t closed[4][1024];
+    std::uint64_t entry[4][1024];
 };
 constexpr GateRows makeGateRows() {
     GateRows t{};
@@ -125,7 +142,8 @@ constexpr GateRows makeGateRows() {
         for (int index = 0; index < 1024; ++index) {
             const SquareSet notWhite = SquareSet(index & 31) << gateRowShift[r];
             const SquareSet notBlack = SquareSet(index >> 5) << gateRowShift[r];
-            const SquareSet men = (rowSquares << gateRowShift[r]) & ~(notWhite & notBlack);
+            const SquareSet row = rowSquares << gateRowShift[r];
+            const SquareSet men = row & ~(notWhite & notBlack);
             std::uint32_t closed = 0;
             for (int k = 0; k < centreGateCount; ++k) {
                 const Gate& g = centreGates[k];
@@ -133,22 +151,78 @@ constexpr GateRows makeGateRows() {
                 if ((notWhite & g.own) | (notBlack & g.opp) | (men & g.empty)) closed |= gateBit<false>(k);
                 if ((notBlack & b.own) | (notWhite & b.opp) | (men & b.empty)) closed |= gateBit<true>(k);
             }
-            t.closed[r][index] = closed;
+            const auto anyWhite = [&](SquareSet squares) { return (row & squares & ~notWhite) != 0; };
+            const auto anyBlack = [&](SquareSet squares) { return (row & squares & ~notBlack) != 0; };
+            int early[2] = {0, 0};
+            unsigned cross = 0;
+            if (anyWhite(W::maskOf(17, 18, 19))) early[0] -= 38, early[1] -= 38;
+            if (anyBlack(W::maskOf(34, 33, 32))) early[0] += 38, early[1] += 38;
+            if (anyWhite(W::maskOf(22, 23))) early[0] -= 12, cross |= whiteOn22Or23;
+            if (anyBlack(W::maskOf(29, 28))) early[0] += 12, cross |= blackOn28Or29;
+            if (anyBlack(W::maskOf(25))) cross |= blackOn25;
+            if (anyBlack(W::maskOf(22))) cross |= blackOn22;
+            if (anyWhite(W::maskOf(29))) cross |= whiteOn29;
+            if (anyWhite(W::maskOf(26))) cross |= whiteOn26;
+            const std::uint64_t above = std::uint64_t(early[0] + earlyBias) |
+                                        std::uint64_t(early[1] + earlyBias) << earlyField |
+                                        std::uint64_t(cross) << 2 * earlyField;
+            t.entry[r][index] = closed | above << 32;
         }
     }
     return t;
 }
 constexpr GateRows gateRows = makeGateRows();
 
-// The gates no row closes.
-std::uint32_t openCentreGates() {
+// The early-phase items that join squares of two rows, or squares off them, by phase and men.
+struct CrossAmounts {
+    std::int8_t v[2][256];
+};
+constexpr CrossAmounts makeCrossAmounts() {
+    CrossAmounts t{};
+    for (int phase = 0; phase < 2; ++phase) {
+        for (unsigned c = 0; c < 256; ++c) {
+            const auto has = [c](unsigned men) { return (c & men) == men; };
+            int m = 0;
+            if (has(whiteOn29 | whiteOn15)) m -= 10;
+            if (has(blackOn22 | blackOn36)) m += 10;
+            if (has(whiteOn29 | blackOn25))
+                m -= 5;
+            else if (phase == 0 && has(blackOn28Or29))
+                m += 8;
+            if (has(blackOn22 | whiteOn26))
+                m += 5;
+            else if (phase == 0 && has(whiteOn22Or23))
+                m -= 8;
+            t.v[phase][c] = std::int8_t(m);
+        }
+    }
+    return t;
+}
+constexpr CrossAmounts crossAmounts = makeCrossAmounts();
+
+// The rows read once: the gates no row closes, and the early-phase amounts and men summed.
+struct RowReading {
+    std::uint32_t open;
+    std::uint64_t early;
+};
+RowReading readRows() {
     const SquareSet notWhite = patternSets.notWhiteMen, notBlack = patternSets.notBlackMen;
-    std::uint32_t closed = 0;
+    std::uint64_t closed = 0, early = 0;
     for (int r = 0; r < 4; ++r) {
         const int shift = gateRowShift[r];
-        closed |= gateRows.closed[r][((notWhite >> shift) & rowSquares) | ((notBlack >> shift) & rowSquares) << 5];
+        const std::uint64_t e = gateRows.entry[r][((notWhite >> shift) & rowSquares) | ((notBlack >> shift) & rowSquares) << 5];
+        closed |= e;
+        early += e >> 32;
     }
-    return ~closed & ((std::uint32_t(1) << 2 * centreGateCount) - 1);
+    return {~std::uint32_t(closed) & ((std::uint32_t(1) << 2 * centreGateCount) - 1), early};
+}
+
+// The items of phases 0 and 1 that name both colours, from the rows' sum.
+int earlyPhaseItems(std::uint64_t early) {
+    const int phase = gamePhase;
+    const int amount = int((early >> (earlyField * phase)) & ((1u << earlyField) - 1)) - 4 * earlyBias;
+    const unsigned offRows = (View<false>::W(15) ? whiteOn15 : 0) | (View<false>::B(36) ? blackOn36 : 0);
+    return amount + crossAmounts.v[phase][unsigned(early >> 2 * earlyField) | offRows];
 }
 
 // Item K's first test: its gate left open by the rows, then met in full (kings seen).
@@ -305,27 +379,10 @@ int mirroredItems(bool otm, int ownMen) {
 }
 
 // Items that name both colours, or are their own mirror: counted once, from White's view.
-int sharedItems(int whiteMen) {
+int sharedItems(int whiteMen, std::uint64_t early) {
     using V = View<false>;
     int m = 0;
-    if (gamePhase <= 1) {
-        if (V::allW(29, 15)) m -= 10;
-        if (V::allB(22, 36)) m += 10;
-        if (V::W(29) && V::B(25))
-            m -= 5;
-        else if (gamePhase == 0 && (V::B(29) || V::B(28)))
-            m += 8;
-        if (V::B(22) && V::W(26))
-            m += 5;
-        else if (gamePhase == 0 && (V::W(22) || V::W(23)))
-            m -= 8;
-        if (V::W(17) || V::W(18) || V::W(19)) m -= 38;
-        if (V::B(34) || V::B(33) || V::B(32)) m += 38;
-        if (gamePhase == 0) {
-            if (V::W(22) || V::W(23)) m -= 12;
-            if (V::B(29) || V::B(28)) m += 12;
-        }
-    }
+    if (gamePhase <= 1) m += earlyPhaseItems(early);
     if (!V::W(28) || V::o(23)) {
         if (V::B(23) && V::allE(28, 29)) {
             if (V::allB(19, 14)) m -= 2;
@@ -357,9 +414,9 @@ int sharedItems(int whiteMen) {
 
 int evalterms::formations(Side side, int whiteMen, int blackMen) {
     const bool wtm = whiteIsToMove(side);
-    int m = sharedItems(whiteMen) + mirroredItems<false>(wtm, whiteMen) - mirroredItems<true>(!wtm, blackMen);
-    if (const std::uint32_t open = openCentreGates(); open != 0)
-        m += centreItems<false>(open, wtm, whiteMen) - centreItems<true>(open, !wtm, blackMen);
+    const RowReading rows = readRows();
+    int m = sharedItems(whiteMen, rows.early) + mirroredItems<false>(wtm, whiteMen) - mirroredItems<true>(!wtm, blackMen);
+    if (rows.open != 0) m += centreItems<false>(rows.open, wtm, whiteMen) - centreItems<true>(rows.open, !wtm, blackMen);
     m = std::clamp(2 * m, -80, 80);
     return side == Black ? -m : m;
 }
