@@ -1,12 +1,17 @@
 #include "engine/formations.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 
 #include "engine/eval_terms.h"
 #include "engine/eval_view.h"
 #include "engine/think.h"
 
+using evalview::SquareSet;
 using evalview::View;
+using evalview::mirrored;
+using evalview::patternSets;
 
 namespace {
 
@@ -66,64 +71,241 @@ int rightFlankItem(bool otm) {
     return 0;
 }
 
-// The items every colour has by the mirror; the result is a gain for the view's colour.
+// The centre items: pictures of many squares, rarely met. Their gates (own men, the other colour's
+// men and empty squares, from White's side, in the order of centreItems) are checked first for both
+// views at once on the rows 16-35, where a table read by each row's men gives the gates that the row
+// closes. Kings are not seen there, so a gate left open may still fail (the item tests it in full),
+// but a closed one cannot be met.
+struct Gate {
+    SquareSet own, opp, empty;
+};
+using W = View<false>;
+constexpr Gate centreGates[] = {
+    {W::maskOf(42, 36), W::maskOf(31, 27, 26), W::maskOf(32, 38, 37, 41, 46, 47)},
+    {W::maskOf(27, 28, 31, 32, 36, 38), W::maskOf(7, 16, 18), W::maskOf(1, 2, 21, 22)},
+    {W::maskOf(33, 28, 27, 31), W::maskOf(22, 17, 18), W::maskOf(23, 21)},
+    {W::maskOf(28, 29, 32, 34), W::maskOf(23, 18, 19), W::maskOf(22, 24)},
+    {W::maskOf(22, 23, 27, 29), W::maskOf(18, 12, 13), W::maskOf(17, 19)},
+    {W::maskOf(32, 33, 37, 39), W::maskOf(28, 23, 22), W::maskOf(27, 29)},
+    {W::maskOf(33, 34, 38, 40), W::maskOf(23, 29, 24), W::maskOf(28, 30)},
+    {W::maskOf(31, 34, 36, 38, 40), W::maskOf(27, 29, 22, 23), W::maskOf(28, 32, 33)},
+    {W::maskOf(30, 21, 28, 24, 26), W::maskOf(17, 19, 12, 13), W::maskOf(18, 22, 23)},
+    {W::maskOf(29, 27, 22, 25), W::maskOf(18, 20, 13, 14), W::maskOf(24, 19, 23)},
+    {W::maskOf(29, 26, 32, 34), W::maskOf(21, 23, 17, 18), W::maskOf(22, 27, 28)},
+    {W::maskOf(33), W::maskOf(22, 24), W::maskOf(17, 20, 28, 29)},
+    {W::maskOf(16, 21, 26), W::maskOf(12), 0},
+};
+constexpr int centreGateCount = int(std::size(centreGates));
+static_assert(2 * centreGateCount <= 32);
+
+// Gate k as view M sees the board: Black's view turns the squares (its own men are the black ones).
 template <bool M>
-int mirroredItems(bool otm, int ownMen) {
+constexpr Gate inView(const Gate& g) {
+    return M ? Gate{mirrored(g.own), mirrored(g.opp), mirrored(g.empty)} : g;
+}
+
+// Gate k of White's view on bit 2k, of Black's on bit 2k+1.
+template <bool M>
+constexpr std::uint32_t gateBit(int k) {
+    return std::uint32_t(1) << (2 * k + M);
+}
+
+// The first bit of each row the gates are checked on, and a row's five squares.
+constexpr int gateRowShift[4] = {squareBitIndex(16), squareBitIndex(21), squareBitIndex(26), squareBitIndex(31)};
+constexpr SquareSet rowSquares = 0x1F;
+
+// The early-phase items (phases 0 and 1) read the same rows, so each row's entry carries, above its
+// closed gates, what the row adds to them in phase 0 and in phase 1 (each biased so that it is never
+// negative) and the men that the items spanning two rows ask about, one bit each.
+constexpr int earlyBias = 64;
+constexpr int earlyField = 10;  // bits of each phase's amount; the men's bits follow
+enum CrossMan : unsigned {
+    blackOn25 = 1,
+    blackOn22 = 2,
+    whiteOn22Or23 = 4,
+    whiteOn29 = 8,
+    blackOn28Or29 = 16,
+    whiteOn26 = 32,
+    whiteOn15 = 64,  // off the rows: read apart
+    blackOn36 = 128,
+};
+
+// By row and by the row's squares without a white man (bits 0-4) and without a black man (bits
+// 5-9), as loadBoardSets keeps them: the gates the row closes (bits 0-31), then its early-phase
+// amounts and men (from bit 32).
+struct GateRows {
+    std::uint64_t entry[4][1024];
+};
+constexpr GateRows makeGateRows() {
+    GateRows t{};
+    for (int r = 0; r < 4; ++r) {
+        for (int index = 0; index < 1024; ++index) {
+            const SquareSet notWhite = SquareSet(index & 31) << gateRowShift[r];
+            const SquareSet notBlack = SquareSet(index >> 5) << gateRowShift[r];
+            const SquareSet row = rowSquares << gateRowShift[r];
+            const SquareSet men = row & ~(notWhite & notBlack);
+            std::uint32_t closed = 0;
+            for (int k = 0; k < centreGateCount; ++k) {
+                const Gate& g = centreGates[k];
+                const Gate b = inView<true>(g);
+                if ((notWhite & g.own) | (notBlack & g.opp) | (men & g.empty)) closed |= gateBit<false>(k);
+                if ((notBlack & b.own) | (notWhite & b.opp) | (men & b.empty)) closed |= gateBit<true>(k);
+            }
+            const auto anyWhite = [&](SquareSet squares) { return (row & squares & ~notWhite) != 0; };
+            const auto anyBlack = [&](SquareSet squares) { return (row & squares & ~notBlack) != 0; };
+            int early[2] = {0, 0};
+            unsigned cross = 0;
+            if (anyWhite(W::maskOf(17, 18, 19))) early[0] -= 38, early[1] -= 38;
+            if (anyBlack(W::maskOf(34, 33, 32))) early[0] += 38, early[1] += 38;
+            if (anyWhite(W::maskOf(22, 23))) early[0] -= 12, cross |= whiteOn22Or23;
+            if (anyBlack(W::maskOf(29, 28))) early[0] += 12, cross |= blackOn28Or29;
+            if (anyBlack(W::maskOf(25))) cross |= blackOn25;
+            if (anyBlack(W::maskOf(22))) cross |= blackOn22;
+            if (anyWhite(W::maskOf(29))) cross |= whiteOn29;
+            if (anyWhite(W::maskOf(26))) cross |= whiteOn26;
+            const std::uint64_t above = std::uint64_t(early[0] + earlyBias) |
+                                        std::uint64_t(early[1] + earlyBias) << earlyField |
+                                        std::uint64_t(cross) << 2 * earlyField;
+            t.entry[r][index] = closed | above << 32;
+        }
+    }
+    return t;
+}
+constexpr GateRows gateRows = makeGateRows();
+
+// The early-phase items that join squares of two rows, or squares off them, by phase and men.
+struct CrossAmounts {
+    std::int8_t v[2][256];
+};
+constexpr CrossAmounts makeCrossAmounts() {
+    CrossAmounts t{};
+    for (int phase = 0; phase < 2; ++phase) {
+        for (unsigned c = 0; c < 256; ++c) {
+            const auto has = [c](unsigned men) { return (c & men) == men; };
+            int m = 0;
+            if (has(whiteOn29 | whiteOn15)) m -= 10;
+            if (has(blackOn22 | blackOn36)) m += 10;
+            if (has(whiteOn29 | blackOn25))
+                m -= 5;
+            else if (phase == 0 && has(blackOn28Or29))
+                m += 8;
+            if (has(blackOn22 | whiteOn26))
+                m += 5;
+            else if (phase == 0 && has(whiteOn22Or23))
+                m -= 8;
+            t.v[phase][c] = std::int8_t(m);
+        }
+    }
+    return t;
+}
+constexpr CrossAmounts crossAmounts = makeCrossAmounts();
+
+// The rows read once: the gates no row closes, and the early-phase amounts and men summed.
+struct RowReading {
+    std::uint32_t open;
+    std::uint64_t early;
+};
+RowReading readRows() {
+    const SquareSet notWhite = patternSets.notWhiteMen, notBlack = patternSets.notBlackMen;
+    std::uint64_t closed = 0, early = 0;
+    for (int r = 0; r < 4; ++r) {
+        const int shift = gateRowShift[r];
+        const std::uint64_t e = gateRows.entry[r][((notWhite >> shift) & rowSquares) | ((notBlack >> shift) & rowSquares) << 5];
+        closed |= e;
+        early += e >> 32;
+    }
+    return {~std::uint32_t(closed) & ((std::uint32_t(1) << 2 * centreGateCount) - 1), early};
+}
+
+// The items of phases 0 and 1 that name both colours, from the rows' sum.
+int earlyPhaseItems(std::uint64_t early) {
+    const int phase = gamePhase;
+    const int amount = int((early >> (earlyField * phase)) & ((1u << earlyField) - 1)) - 4 * earlyBias;
+    const unsigned offRows = (View<false>::W(15) ? whiteOn15 : 0) | (View<false>::B(36) ? blackOn36 : 0);
+    return amount + crossAmounts.v[phase][unsigned(early >> 2 * earlyField) | offRows];
+}
+
+// Item K's first test: its gate left open by the rows, then met in full (kings seen).
+template <bool M, int K>
+bool meets(std::uint32_t open) {
+    constexpr Gate g = inView<M>(centreGates[K]);
+    return (open & gateBit<M>(K)) && View<M>::fits(g.own, g.opp, g.empty);
+}
+
+// The centre items, in the order of their gates.
+template <bool M>
+int centreItems(std::uint32_t open, bool otm, int ownMen) {
     using V = View<M>;
     int m = 0;
-
-    if (gamePhase == 2 && V::allW(42, 36) && V::allB(31, 27, 26) && V::allE(32, 38, 37, 41, 46, 47)) {
+    if (gamePhase == 2 && meets<M, 0>(open)) {
         m += V::B(21) ? (V::B(16) ? 60 : 50) : 40;
         if (V::B(16)) m += 8;
     }
-    if (V::allE(1, 2, 21, 22) && V::allB(7, 16, 18) && V::allW(27, 28, 31, 32, 36, 38) && V::o(26)) {
+    if (meets<M, 1>(open) && V::o(26)) {
         if ((!V::B(12) && !V::B(11)) || V::o(17)) {
             if (V::B(17) && (V::e(12) || V::e(11))) m += otm ? 70 : 25;
         } else {
             m += otm ? 25 : 35;
         }
     }
+    if (meets<M, 2>(open)) {
+        m += V::allE(26, 29) ? 10 : 5;
+        if (V::B(12)) m += 8;
+    }
+    if (meets<M, 3>(open)) {
+        m += V::allE(27, 30) ? 7 : 2;
+        if (V::B(13)) m += 8;
+    }
+    if (meets<M, 4>(open)) {
+        m += V::allE(21, 24) ? 7 : 2;
+        if (V::B(8)) m += 8;
+    }
+    if (meets<M, 5>(open)) {
+        m += V::allE(31, 34) ? 4 : 1;
+        if (V::B(18)) m += 8;
+    }
+    if (meets<M, 6>(open)) {
+        m += V::allE(32, 35) ? 7 : 2;
+        if (V::B(19)) m += 8;
+    }
+    if (meets<M, 7>(open)) m += V::B(18) ? 10 : 5;
+    if (meets<M, 8>(open)) m += V::B(8) ? 13 : 8;
+    if (meets<M, 9>(open)) {
+        m += V::B(9) ? 7 : 2;
+        if (V::allE(15, 10)) m += 8;
+    }
+    if (meets<M, 10>(open) && (V::allE(16, 11) || V::W(31))) m += V::B(12) ? 13 : 8;
+    if (meets<M, 11>(open)) m += 5;
+    if (meets<M, 12>(open)) {
+        if (!V::B(17)) {
+            if (V::e(17) && V::allB(11, 22) && (V::e(28) || V::e(6))) m += otm ? 45 : 5;
+        } else if (ownMen < 10 && V::allE(11, 6, 7, 1, 22, 27, 28)) {
+            m -= 20;
+        } else if (V::allB(11, 7)) {
+            m += V::B(6) ? 20 : 10;
+            if (V::B(1)) m += 10;
+        }
+    }
+    return m;
+}
+
+// The items every colour has by the mirror; the result is a gain for the view's colour.
+template <bool M>
+int mirroredItems(bool otm, int ownMen) {
+    using V = View<M>;
+    int m = 0;
+
     // The black man on 20 alone is a coin toss; the amounts behind it are small.
     m += 5 * V::fits(V::maskOf(25), V::maskOf(20), 0);
     if (V::allB(20, 24)) {
         m += (V::e(15) && gamePhase < 3) ? 13 : 5;
         if (V::allW(25, 35)) m += V::W(30) ? 13 : 5;
     }
-    if (V::allW(33, 28, 27, 31) && V::allB(22, 17, 18) && V::allE(23, 21)) {
-        m += V::allE(26, 29) ? 10 : 5;
-        if (V::B(12)) m += 8;
-    }
-    if (V::allW(28, 29, 32, 34) && V::allB(23, 18, 19) && V::allE(22, 24)) {
-        m += V::allE(27, 30) ? 7 : 2;
-        if (V::B(13)) m += 8;
-    }
-    if (V::allW(22, 23, 27, 29) && V::allB(18, 12, 13) && V::allE(17, 19)) {
-        m += V::allE(21, 24) ? 7 : 2;
-        if (V::B(8)) m += 8;
-    }
-    if (V::allB(28, 23, 22) && V::allW(32, 33, 37, 39) && V::allE(27, 29)) {
-        m += V::allE(31, 34) ? 4 : 1;
-        if (V::B(18)) m += 8;
-    }
-    if (V::allB(23, 29, 24) && V::allW(33, 34, 38, 40) && V::allE(28, 30)) {
-        m += V::allE(32, 35) ? 7 : 2;
-        if (V::B(19)) m += 8;
-    }
     if (V::allB(22, 24) && V::e(23)) {
         if (ownMen > 12) m += 15;
         if (V::allW(33, 27, 30, 31, 35) && V::allB(18, 19) && V::allE(28, 29, 25)) m += V::B(13) ? 17 : 12;
     }
-    if (V::allW(31, 34, 36, 38, 40) && V::allB(27, 29, 22, 23) && V::allE(28, 32, 33)) m += V::B(18) ? 10 : 5;
-    if (V::allW(30, 21, 28, 24, 26) && V::allB(17, 19, 12, 13) && V::allE(18, 22, 23)) m += V::B(8) ? 13 : 8;
-    if (V::allW(29, 27, 22, 25) && V::allB(18, 20, 13, 14) && V::allE(24, 19, 23)) {
-        m += V::B(9) ? 7 : 2;
-        if (V::allE(15, 10)) m += 8;
-    }
-    if (V::allW(29, 26, 32, 34) && V::allB(21, 23, 17, 18) && V::allE(22, 27, 28) &&
-        (V::allE(16, 11) || V::W(31)))
-        m += V::B(12) ? 13 : 8;
     m += leftFlankItem<M>(otm);
-    if (V::allB(22, 24) && V::allE(17, 20, 28, 29) && V::W(33)) m += 5;
     if (V::fits(V::maskOf(26), V::maskOf(21, 17), 0)) {
         if (V::allW(27, 32) && V::B(16) && V::e(22)) {
             m += V::B(11) ? 13 : 8;
@@ -193,41 +375,14 @@ int mirroredItems(bool otm, int ownMen) {
     }
     if (V::allW(27, 28, 32, 37, 38) && V::e(22)) m += 2;
     m += rightFlankItem<M>(otm);
-    if (V::fits(V::maskOf(16, 21, 26), V::maskOf(12), 0)) {
-        if (!V::B(17)) {
-            if (V::e(17) && V::allB(11, 22) && (V::e(28) || V::e(6))) m += otm ? 45 : 5;
-        } else if (ownMen < 10 && V::allE(11, 6, 7, 1, 22, 27, 28)) {
-            m -= 20;
-        } else if (V::allB(11, 7)) {
-            m += V::B(6) ? 20 : 10;
-            if (V::B(1)) m += 10;
-        }
-    }
     return m;
 }
 
 // Items that name both colours, or are their own mirror: counted once, from White's view.
-int sharedItems(int whiteMen) {
+int sharedItems(int whiteMen, std::uint64_t early) {
     using V = View<false>;
     int m = 0;
-    if (gamePhase <= 1) {
-        if (V::allW(29, 15)) m -= 10;
-        if (V::allB(22, 36)) m += 10;
-        if (V::W(29) && V::B(25))
-            m -= 5;
-        else if (gamePhase == 0 && (V::B(29) || V::B(28)))
-            m += 8;
-        if (V::B(22) && V::W(26))
-            m += 5;
-        else if (gamePhase == 0 && (V::W(22) || V::W(23)))
-            m -= 8;
-        if (V::W(17) || V::W(18) || V::W(19)) m -= 38;
-        if (V::B(34) || V::B(33) || V::B(32)) m += 38;
-        if (gamePhase == 0) {
-            if (V::W(22) || V::W(23)) m -= 12;
-            if (V::B(29) || V::B(28)) m += 12;
-        }
-    }
+    if (gamePhase <= 1) m += earlyPhaseItems(early);
     if (!V::W(28) || V::o(23)) {
         if (V::B(23) && V::allE(28, 29)) {
             if (V::allB(19, 14)) m -= 2;
@@ -259,7 +414,9 @@ int sharedItems(int whiteMen) {
 
 int evalterms::formations(Side side, int whiteMen, int blackMen) {
     const bool wtm = whiteIsToMove(side);
-    int m = sharedItems(whiteMen) + mirroredItems<false>(wtm, whiteMen) - mirroredItems<true>(!wtm, blackMen);
+    const RowReading rows = readRows();
+    int m = sharedItems(whiteMen, rows.early) + mirroredItems<false>(wtm, whiteMen) - mirroredItems<true>(!wtm, blackMen);
+    if (rows.open != 0) m += centreItems<false>(rows.open, wtm, whiteMen) - centreItems<true>(rows.open, !wtm, blackMen);
     m = std::clamp(2 * m, -80, 80);
     return side == Black ? -m : m;
 }
