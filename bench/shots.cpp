@@ -1,5 +1,6 @@
 // detectShots calls per second on quiet kingless middle-game positions, and its share of the time
-// evaluate spends on the same positions (evaluate calls it on every kingless board).
+// evaluate spends on the same positions (evaluate calls it on every kingless board); and the entry
+// the evaluation uses, on the piece sets of boards met in play from the opening.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/evaluation.h"
+#include "engine/fen.h"
 #include "engine/makemove.h"
 #include "engine/movegen.h"
 #include "engine/parameter_tables.h"
@@ -85,6 +87,46 @@ void BM_detectShots(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_detectShots);
+
+// Kingless boards of random games from the opening, plies 10 to 50: the kind of board a search
+// evaluates (a shot is rare there, and most of the rows are ruled out early), with the side to move.
+struct SetBoard {
+    std::uint64_t white, black;
+    Side side;
+};
+std::vector<SetBoard> boardsOfPlay() {
+    allocMoveLists();
+    ShotRandom rng{1717};
+    std::vector<SetBoard> out;
+    while (out.size() < 4096) {
+        readFen("W:W31,32,33,34,35,36,37,38,39,40,41,42,43,44,45,46,47,48,49,50:"
+                "B1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20");
+        Side side = White;
+        for (int ply = 0; ply < 50; ++ply) {
+            const int n = generateLegalMoves(side);
+            if (n == 0) break;
+            makeMove(rng.below(n));
+            side = Side(1 - side);
+            if (pieceSets[WhiteKing - 1] | pieceSets[BlackKing - 1]) break;
+            if (ply >= 10) out.push_back({pieceSets[WhiteMan - 1], pieceSets[BlackMan - 1], side});
+        }
+    }
+    out.resize(4096);
+    return out;
+}
+
+void BM_detectShotsOnPieceSets(benchmark::State& state) {
+    const auto boards = boardsOfPlay();
+    size_t i = 0;
+    currentPly = 1;
+    for (auto _ : state) {
+        const SetBoard& b = boards[i];
+        benchmark::DoNotOptimize(detectShotsOnPieceSets(b.side, b.white, b.black));
+        i = (i + 1) % boards.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_detectShotsOnPieceSets);
 
 // Both timed over the same boards at a leaf ply (odd: the side asked is the side to move); the
 // share is detectShots' time over evaluate's, which includes it.
