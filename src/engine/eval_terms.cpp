@@ -324,28 +324,6 @@ int runningMen(bool ownToMove) {
     return e;
 }
 
-// Every rule of the right-hand corner below asks for 10 free and 4 or 5 free. Computed without a
-// branch: whether the road is open changes from board to board and is hard to foretell.
-template <bool M>
-SOLVAGEN_INLINE bool cornerRoadOpen() {
-    using V = View<M>;
-    const evalview::SquareSet occupied = evalview::patternSets.occupied;
-    constexpr evalview::SquareSet backPair = V::maskOf(4, 5);
-    return int((occupied & V::at(10)) == 0) & int((occupied & backPair) != backPair);
-}
-
-// Every rule of the men asks for a man of its own on 6 to 17, or on 19, 20, 24 or 25 with 9, 10
-// and 14 free; most boards have neither. Without a branch, as the road open.
-template <bool M>
-SOLVAGEN_INLINE bool hasRunner() {
-    using V = View<M>;
-    const evalview::SquareSet own = ~V::notOwn();
-    const evalview::SquareSet roadFree =
-        evalview::SquareSet(0) - evalview::SquareSet((evalview::patternSets.occupied & V::maskOf(9, 10, 14)) == 0);
-    return ((own & V::maskOf(6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17)) |
-            (own & V::maskOf(19, 20, 24, 25) & roadFree)) != 0;
-}
-
 template <bool M>
 int breakthroughHalf(bool ownToMove, bool runner, bool roadOpen) {
     using V = View<M>;
@@ -479,9 +457,7 @@ int manStructurePortable(Side side) {
     return side == Black ? -n : n;
 }
 
-namespace {
-// gates: bit 0 a white runner, 1 White's corner road open, 2 and 3 the same for Black.
-__attribute__((noinline)) int breakthroughOfBoth(Side side, unsigned gates) {
+__attribute__((noinline)) int breakthroughOfGates(Side side, unsigned gates) {
     const bool wtm = whiteIsToMove(side);
     int e = breakthroughHalf<false>(wtm, gates & 1, gates & 2) - breakthroughHalf<true>(!wtm, gates & 4, gates & 8);
     e = clampTo(2 * e, 120);
@@ -490,15 +466,6 @@ __attribute__((noinline)) int breakthroughOfBoth(Side side, unsigned gates) {
     const int forMover = wtm ? e : -e;
     e += (e / 2) & -int(forMover > 0);
     return side == Black ? -e : e;
-}
-}  // namespace
-
-int breakthrough(Side side) {
-    // The four gates at once, with one branch.
-    const unsigned gates = unsigned(hasRunner<false>()) | unsigned(cornerRoadOpen<false>()) << 1 |
-                           unsigned(hasRunner<true>()) << 2 | unsigned(cornerRoadOpen<true>()) << 3;
-    if (gates == 0) return 0;
-    return breakthroughOfBoth(side, gates);
 }
 
 namespace {
