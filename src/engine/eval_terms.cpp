@@ -1,6 +1,7 @@
 #include "engine/eval_terms.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/eval_view.h"
 #include "engine/movegen.h"
@@ -48,9 +49,9 @@ constexpr evalview::SquareSet interiorSquares = makeInteriorSquares();
 #endif
 
 // The term works on both views at once, White's in lane 0 and Black's in lane 1: each count is
-// lane 0's less lane 1's, which is White's half less Black's. The counts by bit arithmetic on any
-// processor, or by the popcnt instruction where the processor has one (the same numbers; the
-// baseline target has no such instruction).
+// lane 0's less lane 1's, which is White's half less Black's. The counts and the turned board by
+// bit arithmetic on any processor, or by the popcnt instruction and byte lookups where the
+// processor has them (the same numbers; the baseline target has neither).
 using evalview::Lanes;
 struct PortableCount {
     class Weighted {
@@ -65,6 +66,7 @@ struct PortableCount {
         evalview::WeightedCount white_, black_;
     };
     static SOLVAGEN_INLINE int of(Lanes x) { return evalview::count(x[0]) - evalview::count(x[1]); }
+    static SOLVAGEN_INLINE Lanes turned(Lanes x) { return evalview::mirroredLanes(x); }
 };
 struct InstructionCount {
     class Weighted {
@@ -76,6 +78,7 @@ struct InstructionCount {
         int sum_ = 0;
     };
     static SOLVAGEN_INLINE int of(Lanes x) { return __builtin_popcountll(x[0]) - __builtin_popcountll(x[1]); }
+    static SOLVAGEN_INLINE Lanes turned(Lanes x) { return evalview::mirroredLanesByLookup(x); }
 };
 
 SOLVAGEN_INLINE bool any(Lanes x) { return (x[0] | x[1]) != 0; }
@@ -87,23 +90,34 @@ SOLVAGEN_INLINE int manStructureHalves() {
     using namespace evalview;
     // Lane 1 is Black's view: the board turned, the colours swapped. The kings are turned only
     // when there are any.
-    const SquareSet wm = pieceSets[WhiteMan - 1], bm = pieceSets[BlackMan - 1];
-    const SquareSet kings = pieceSets[WhiteKing - 1] | pieceSets[BlackKing - 1];
-    const Lanes men2 = {wm, bm};
-    const Lanes turned = mirroredLanes(men2);
-    const SquareSet kingsTurned = kings ? mirrored(kings) : 0;
+    // The kept sets in two loads: white men and kings, black men and kings.
+    static_assert(WhiteMan == 1 && WhiteKing == 2 && BlackMan == 3 && BlackKing == 4);
+    Lanes whites, blacks;
+    std::memcpy(&whites, &pieceSets[0], sizeof whites);
+    std::memcpy(&blacks, &pieceSets[2], sizeof blacks);
+#if defined(__clang__)
+    const Lanes men2 = __builtin_shufflevector(whites, blacks, 0, 2);
+    const Lanes kingsOf = __builtin_shufflevector(whites, blacks, 1, 3);
+#else
+    using LaneIndex = std::int64_t __attribute__((vector_size(16)));
+    const Lanes men2 = __builtin_shuffle(whites, blacks, LaneIndex{0, 2});
+    const Lanes kingsOf = __builtin_shuffle(whites, blacks, LaneIndex{1, 3});
+#endif
+    const SquareSet kings = kingsOf[0] | kingsOf[1];
+    const Lanes turned = Count::turned(men2);
+    const Lanes kings2 = {kings, kings ? Count::turned(Lanes{kings, 0})[0] : 0};
 #if defined(__clang__)
     const Lanes own = __builtin_shufflevector(men2, turned, 0, 3);
     const Lanes opp = __builtin_shufflevector(men2, turned, 1, 2);
 #else
-    using LaneIndex = std::int64_t __attribute__((vector_size(16)));
     const Lanes own = __builtin_shuffle(men2, turned, LaneIndex{0, 3});
     const Lanes opp = __builtin_shuffle(men2, turned, LaneIndex{1, 2});
 #endif
-    const Lanes empty = {allSquares & ~(wm | bm | kings), allSquares & ~(turned[0] | turned[1] | kingsTurned)};
+    const Lanes empty = allSquares & ~(own | opp | kings2);
     // Every rule is a test on the neighbours of each man, made here for all the men at once on
     // the sets of squares whose neighbour in a direction holds what the rule asks. Every amount
-    // counts men of `men`. The tests on a set that is almost never empty are not made.
+    // counts men of `men`, so a set met with them needs no mask after its last shift. The tests
+    // on a set that is almost never empty are not made.
     constexpr SquareSet subjects = interiorSquares & range(11, 49);
     const Lanes men = own & subjects;
     const Lanes eUL = towards<UpLeft>(empty), eUR = towards<UpRight>(empty);
@@ -117,26 +131,26 @@ SOLVAGEN_INLINE int manStructureHalves() {
     // 2 for each open side and 4 more for both: 2 for a man open on either side, 6 more on both.
     loss.add(openDL | openDR, 2);
     loss.add(openBoth, 6);
-    loss.add(openDL & towards<DownLeft>(eDL), 3);
-    loss.add(openDR & towards<DownRight>(eDR), 3);
+    loss.add(openDL & towardsLoose<DownLeft>(eDL), 3);
+    loss.add(openDR & towardsLoose<DownRight>(eDR), 3);
 
     // Hanging formation: a man carrying two men ahead of it with nothing behind.
-    const Lanes carrying = openBoth & range(16, 50) & towards<UpLeft>(own) & towards<UpRight>(own);
+    const Lanes carrying = openBoth & range(16, 50) & towardsLoose<UpLeft>(own) & towardsLoose<UpRight>(own);
     if (any(carrying)) {
         constexpr SquareSet hasUL2 = towards<UpLeft>(towards<UpLeft>(allSquares));
         constexpr SquareSet hasUR2 = towards<UpRight>(towards<UpRight>(allSquares));
-        const Lanes hanging = carrying & (~hasUL2 | towards<UpLeft>(eUL)) & (~hasUR2 | towards<UpRight>(eUR)) &
-                              twoRowsBehind(empty);
+        const Lanes hanging = carrying & (~hasUL2 | towardsLoose<UpLeft>(eUL)) &
+                              (~hasUR2 | towardsLoose<UpRight>(eUR)) & twoRowsBehindLoose(empty);
         if (any(hanging)) {
             n -= (gamePhase == 3 ? 36 : 18) * Count::of(hanging);
             const Lanes oppAhead = twoRowsBehind(opp);
-            n -= 15 * Count::of(hanging & towards<UpLeft>(oppAhead) & towards<UpRight>(oppAhead));
+            n -= 15 * Count::of(hanging & towardsLoose<UpLeft>(oppAhead) & towardsLoose<UpRight>(oppAhead));
         }
     }
 
     // Threats: a black man that can jump it at once; free squares ahead.
     const Lanes bUL = towards<UpLeft>(opp), bUR = towards<UpRight>(opp);
-    const Lanes bDL = towards<DownLeft>(opp), bDR = towards<DownRight>(opp);
+    const Lanes bDL = towardsLoose<DownLeft>(opp), bDR = towardsLoose<DownRight>(opp);
     constexpr SquareSet not24 = ~bit(24);
     const Lanes freeUL = men & eUL & ~bDR, freeUR = men & eUR & ~bDL;
     const Lanes takenFromUL = (men & eUL & bDR) | (men & bUL & not24 & eDR);
@@ -150,10 +164,10 @@ SOLVAGEN_INLINE int manStructureHalves() {
 
     // Open front: both squares ahead free; a black man two rows ahead can come to attack.
     const Lanes front = freeUL & freeUR & range(16, 34);
-    const Lanes bUL2 = towards<UpLeft>(bUL), bUR2 = towards<UpRight>(bUR);
+    const Lanes bUL2 = towardsLoose<UpLeft>(bUL), bUR2 = towardsLoose<UpRight>(bUR);
     gain.add(front & ~bUL2, 5);
     gain.add(front & ~bUR2, 5);
-    const Lanes attacked = front & (bUL2 | bUR2) & twoRowsBehind(opp) & eDL & eDR;
+    const Lanes attacked = front & (bUL2 | bUR2) & twoRowsBehindLoose(opp) & eDL & eDR;
     if (any(attacked)) n -= 5 * Count::of(attacked) + 15 * Count::of(attacked & bUL2 & bUR2);
     return n + gain.total() - loss.total();
 }
@@ -310,28 +324,6 @@ int runningMen(bool ownToMove) {
     return e;
 }
 
-// Every rule of the right-hand corner below asks for 10 free and 4 or 5 free. Computed without a
-// branch: whether the road is open changes from board to board and is hard to foretell.
-template <bool M>
-SOLVAGEN_INLINE bool cornerRoadOpen() {
-    using V = View<M>;
-    const evalview::SquareSet occupied = evalview::patternSets.occupied;
-    constexpr evalview::SquareSet backPair = V::maskOf(4, 5);
-    return int((occupied & V::at(10)) == 0) & int((occupied & backPair) != backPair);
-}
-
-// Every rule of the men asks for a man of its own on 6 to 17, or on 19, 20, 24 or 25 with 9, 10
-// and 14 free; most boards have neither. Without a branch, as the road open.
-template <bool M>
-SOLVAGEN_INLINE bool hasRunner() {
-    using V = View<M>;
-    const evalview::SquareSet own = ~V::notOwn();
-    const evalview::SquareSet roadFree =
-        evalview::SquareSet(0) - evalview::SquareSet((evalview::patternSets.occupied & V::maskOf(9, 10, 14)) == 0);
-    return ((own & V::maskOf(6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17)) |
-            (own & V::maskOf(19, 20, 24, 25) & roadFree)) != 0;
-}
-
 template <bool M>
 int breakthroughHalf(bool ownToMove, bool runner, bool roadOpen) {
     using V = View<M>;
@@ -437,10 +429,13 @@ namespace {
 int manStructurePortableHalves() { return manStructureHalves<PortableCount>(); }
 
 #if defined(SOLVAGEN_POPCNT_CLONE)
-__attribute__((target("popcnt"))) int manStructureInstructionHalves() {
+// Compiled for processors with popcnt, the byte shuffle of SSSE3 (the boards turned by lookups)
+// and SSE4.1's lane extraction.
+__attribute__((target("popcnt,ssse3,sse4.1"))) int manStructureInstructionHalves() {
     return manStructureHalves<InstructionCount>();
 }
-const bool cpuHasPopcnt = (__builtin_cpu_init(), __builtin_cpu_supports("popcnt") != 0);
+const bool fastCountsRun = (__builtin_cpu_init(), __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("ssse3") &&
+                                                     __builtin_cpu_supports("sse4.1"));
 #endif
 
 }  // namespace
@@ -449,7 +444,7 @@ namespace evalterms {
 
 int manStructure(Side side) {
 #if defined(SOLVAGEN_POPCNT_CLONE)
-    const int halves = cpuHasPopcnt ? manStructureInstructionHalves() : manStructurePortableHalves();
+    const int halves = fastCountsRun ? manStructureInstructionHalves() : manStructurePortableHalves();
 #else
     const int halves = manStructurePortableHalves();
 #endif
@@ -462,9 +457,7 @@ int manStructurePortable(Side side) {
     return side == Black ? -n : n;
 }
 
-namespace {
-// gates: bit 0 a white runner, 1 White's corner road open, 2 and 3 the same for Black.
-__attribute__((noinline)) int breakthroughOfBoth(Side side, unsigned gates) {
+__attribute__((noinline)) int breakthroughOfGates(Side side, unsigned gates) {
     const bool wtm = whiteIsToMove(side);
     int e = breakthroughHalf<false>(wtm, gates & 1, gates & 2) - breakthroughHalf<true>(!wtm, gates & 4, gates & 8);
     e = clampTo(2 * e, 120);
@@ -473,15 +466,6 @@ __attribute__((noinline)) int breakthroughOfBoth(Side side, unsigned gates) {
     const int forMover = wtm ? e : -e;
     e += (e / 2) & -int(forMover > 0);
     return side == Black ? -e : e;
-}
-}  // namespace
-
-int breakthrough(Side side) {
-    // The four gates at once, with one branch.
-    const unsigned gates = unsigned(hasRunner<false>()) | unsigned(cornerRoadOpen<false>()) << 1 |
-                           unsigned(hasRunner<true>()) << 2 | unsigned(cornerRoadOpen<true>()) << 3;
-    if (gates == 0) return 0;
-    return breakthroughOfBoth(side, gates);
 }
 
 namespace {

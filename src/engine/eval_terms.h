@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/board.h"
+#include "engine/eval_view.h"
 
 namespace evalterms {
 constexpr bool isInterior(int s) {
@@ -43,6 +44,40 @@ namespace evalterms {
 int manStructure(Side side);
 // manStructure by the portable counts whatever the processor (the tests hold the two equal).
 int manStructurePortable(Side side);
-int breakthrough(Side side);
 int outposts(Side side);
+
+// Every rule of the right-hand corner asks for 10 free and 4 or 5 free. Computed without a
+// branch: whether the road is open changes from board to board and is hard to foretell.
+template <bool M>
+inline bool cornerRoadOpen() {
+    using V = evalview::View<M>;
+    const evalview::SquareSet occupied = evalview::patternSets.occupied;
+    constexpr evalview::SquareSet backPair = V::maskOf(4, 5);
+    return int((occupied & V::at(10)) == 0) & int((occupied & backPair) != backPair);
+}
+
+// Every rule of the men asks for a man of its own on 6 to 17, or on 19, 20, 24 or 25 with 9, 10
+// and 14 free; most boards have neither. Without a branch, as the road open.
+template <bool M>
+inline bool hasRunner() {
+    using V = evalview::View<M>;
+    const evalview::SquareSet own = ~V::notOwn();
+    const evalview::SquareSet roadFree =
+        evalview::SquareSet(0) - evalview::SquareSet((evalview::patternSets.occupied & V::maskOf(9, 10, 14)) == 0);
+    return ((own & V::maskOf(6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17)) |
+            (own & V::maskOf(19, 20, 24, 25) & roadFree)) != 0;
+}
+
+// The breakthrough term for the gates that hold: bit 0 a white runner, 1 White's corner road
+// open, 2 and 3 the same for Black.
+int breakthroughOfGates(Side side, unsigned gates);
+
+// The four gates at once, with one branch; inline so that the evaluation tests them on the sets
+// it has just built.
+inline int breakthrough(Side side) {
+    const unsigned gates = unsigned(hasRunner<false>()) | unsigned(cornerRoadOpen<false>()) << 1 |
+                           unsigned(hasRunner<true>()) << 2 | unsigned(cornerRoadOpen<true>()) << 3;
+    if (gates == 0) return 0;
+    return breakthroughOfGates(side, gates);
+}
 }  // namespace evalterms

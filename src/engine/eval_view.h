@@ -87,6 +87,25 @@ T mirroredLanes(T x) {
     return reinterpret_cast<T>(h) >> 10;
 }
 
+// mirroredLanes by table lookups, for code compiled for a processor with a byte shuffle (pshufb):
+// each byte's bits reversed by looking up its two halves, then the bytes of each lane reversed.
+template <typename T>
+T mirroredLanesByLookup(T x) {
+#if defined(__clang__)
+    return mirroredLanes(x);
+#else
+    using Bytes = std::uint8_t __attribute__((vector_size(16)));
+    // Entry n: the four bits of n reversed, in the high half of the byte.
+    constexpr Bytes reversedHigh = {0x00, 0x80, 0x40, 0xc0, 0x20, 0xa0, 0x60, 0xe0,
+                                    0x10, 0x90, 0x50, 0xd0, 0x30, 0xb0, 0x70, 0xf0};
+    constexpr Bytes reversedLow = reversedHigh >> 4;
+    const Bytes b = reinterpret_cast<Bytes>(x);
+    const Bytes r = __builtin_shuffle(reversedHigh, b & 15) | __builtin_shuffle(reversedLow, b >> 4);
+    constexpr Bytes lanesReversed = {7, 6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10, 9, 8};
+    return reinterpret_cast<T>(__builtin_shuffle(r, lanesReversed)) >> 10;
+#endif
+}
+
 // The squares whose neighbour in direction D lies in x (a neighbour off the board never does):
 // one shift, and the squares kept (the shift may land on the unused bits).
 // T is a SquareSet, or a vector of them (Lanes) shifted lane by lane.
@@ -100,6 +119,17 @@ constexpr T towards(T x) {
 // The squares whose square two rows straight ahead (s-10) lies in x.
 template <typename T>
 constexpr T twoRowsBehind(T x) { return (x << 11) & allSquares; }
+// towards and twoRowsBehind without keeping the squares: the shift may leave bits off the board,
+// so the result must only be met with a set of squares, never shifted again.
+template <int D, typename T>
+constexpr T towardsLoose(T x) {
+    if constexpr (D == UpLeft) return x << 6;
+    if constexpr (D == UpRight) return x << 5;
+    if constexpr (D == DownLeft) return x >> 5;
+    return x >> 6;
+}
+template <typename T>
+constexpr T twoRowsBehindLoose(T x) { return x << 11; }
 
 // Two square sets worked on at once, lane 0 and lane 1 (both views of the board in one register).
 using Lanes = SquareSet __attribute__((vector_size(16)));
