@@ -72,10 +72,11 @@ int rightFlankItem(bool otm) {
 }
 
 // The centre items: pictures of many squares, rarely met. Their gates (own men, the other colour's
-// men and empty squares, from White's side, in the order of centreItems) are checked first for both
-// views at once on the rows 16-35, where a table read by each row's men gives the gates that the row
-// closes. Kings are not seen there, so a gate left open may still fail (the item tests it in full),
-// but a closed one cannot be met.
+// men and empty squares, from White's side, in the order of centreItems then secondBlockItems) are
+// checked first for both views at once on the rows 16-35, where a table read by each row's men gives
+// the gates that the row closes. Kings are not seen there, so a gate left open may still fail (the
+// item tests it in full), but a closed one cannot be met. The second block is met more often: it is
+// looked at apart, so that the first stays closed in most evaluations.
 struct Gate {
     SquareSet own, opp, empty;
 };
@@ -94,9 +95,17 @@ constexpr Gate centreGates[] = {
     {W::maskOf(29, 26, 32, 34), W::maskOf(21, 23, 17, 18), W::maskOf(22, 27, 28)},
     {W::maskOf(33), W::maskOf(22, 24), W::maskOf(17, 20, 28, 29)},
     {W::maskOf(16, 21, 26), W::maskOf(12), 0},
+    {0, W::maskOf(22, 24), W::maskOf(23)},
+    // The second block; some gates are only the part of a picture on the rows.
+    {W::maskOf(35, 30), W::maskOf(19, 20), W::maskOf(24)},
+    {W::maskOf(29, 34), 0, 0},
+    {W::maskOf(29, 33), 0, 0},
+    {W::maskOf(28, 29, 33), 0, W::maskOf(23)},
 };
 constexpr int centreGateCount = int(std::size(centreGates));
-static_assert(2 * centreGateCount <= 32);
+constexpr int firstBlockCount = 14;
+constexpr int gateFieldBits = 40;  // the rows' early-phase amounts and men follow
+static_assert(2 * centreGateCount <= gateFieldBits);
 
 // Gate k as view M sees the board: Black's view turns the squares (its own men are the black ones).
 template <bool M>
@@ -106,8 +115,11 @@ constexpr Gate inView(const Gate& g) {
 
 // Gate k of White's view on bit 2k, of Black's on bit 2k+1.
 template <bool M>
-constexpr std::uint32_t gateBit(int k) {
-    return std::uint32_t(1) << (2 * k + M);
+constexpr std::uint64_t gateBit(int k) {
+    return std::uint64_t(1) << (2 * k + M);
+}
+constexpr std::uint64_t gateBits(int from, int to) {
+    return (std::uint64_t(1) << 2 * to) - (std::uint64_t(1) << 2 * from);
 }
 
 // The first bit of each row the gates are checked on, and a row's five squares.
@@ -118,21 +130,21 @@ constexpr SquareSet rowSquares = 0x1F;
 // closed gates, what the row adds to them in phase 0 and in phase 1 (each biased so that it is never
 // negative) and the men that the items spanning two rows ask about, one bit each.
 constexpr int earlyBias = 64;
-constexpr int earlyField = 10;  // bits of each phase's amount; the men's bits follow
+constexpr int earlyField = 9;  // bits of each phase's amount (four rows sum to at most 306); the men's bits follow
 enum CrossMan : unsigned {
     blackOn25 = 1,
     blackOn22 = 2,
     whiteOn22Or23 = 4,
     whiteOn29 = 8,
     blackOn28Or29 = 16,
-    whiteOn26 = 32,
+    whiteOn26 = 32,  // the last bit of a row entry
     whiteOn15 = 64,  // off the rows: read apart
     blackOn36 = 128,
 };
 
 // By row and by the row's squares without a white man (bits 0-4) and without a black man (bits
-// 5-9), as loadBoardSets keeps them: the gates the row closes (bits 0-31), then its early-phase
-// amounts and men (from bit 32).
+// 5-9), as loadBoardSets keeps them: the gates the row closes (bits 0-39), then its early-phase
+// amounts and men (from bit 40).
 struct GateRows {
     std::uint64_t entry[4][1024];
 };
@@ -144,7 +156,7 @@ constexpr GateRows makeGateRows() {
             const SquareSet notBlack = SquareSet(index >> 5) << gateRowShift[r];
             const SquareSet row = rowSquares << gateRowShift[r];
             const SquareSet men = row & ~(notWhite & notBlack);
-            std::uint32_t closed = 0;
+            std::uint64_t closed = 0;
             for (int k = 0; k < centreGateCount; ++k) {
                 const Gate& g = centreGates[k];
                 const Gate b = inView<true>(g);
@@ -166,7 +178,7 @@ constexpr GateRows makeGateRows() {
             const std::uint64_t above = std::uint64_t(early[0] + earlyBias) |
                                         std::uint64_t(early[1] + earlyBias) << earlyField |
                                         std::uint64_t(cross) << 2 * earlyField;
-            t.entry[r][index] = closed | above << 32;
+            t.entry[r][index] = closed | above << gateFieldBits;
         }
     }
     return t;
@@ -202,7 +214,7 @@ constexpr CrossAmounts crossAmounts = makeCrossAmounts();
 
 // The rows read once: the gates no row closes, and the early-phase amounts and men summed.
 struct RowReading {
-    std::uint32_t open;
+    std::uint64_t open;
     std::uint64_t early;
 };
 RowReading readRows() {
@@ -212,9 +224,9 @@ RowReading readRows() {
         const int shift = gateRowShift[r];
         const std::uint64_t e = gateRows.entry[r][((notWhite >> shift) & rowSquares) | ((notBlack >> shift) & rowSquares) << 5];
         closed |= e;
-        early += e >> 32;
+        early += e >> gateFieldBits;
     }
-    return {~std::uint32_t(closed) & ((std::uint32_t(1) << 2 * centreGateCount) - 1), early};
+    return {~closed & gateBits(0, centreGateCount), early};
 }
 
 // The items of phases 0 and 1 that name both colours, from the rows' sum.
@@ -227,14 +239,14 @@ int earlyPhaseItems(std::uint64_t early) {
 
 // Item K's first test: its gate left open by the rows, then met in full (kings seen).
 template <bool M, int K>
-bool meets(std::uint32_t open) {
+bool meets(std::uint64_t open) {
     constexpr Gate g = inView<M>(centreGates[K]);
     return (open & gateBit<M>(K)) && View<M>::fits(g.own, g.opp, g.empty);
 }
 
 // The centre items, in the order of their gates.
 template <bool M>
-int centreItems(std::uint32_t open, bool otm, int ownMen) {
+int centreItems(std::uint64_t open, bool otm, int ownMen) {
     using V = View<M>;
     int m = 0;
     if (gamePhase == 2 && meets<M, 0>(open)) {
@@ -286,12 +298,45 @@ int centreItems(std::uint32_t open, bool otm, int ownMen) {
             if (V::B(1)) m += 10;
         }
     }
+    if (meets<M, 13>(open)) {
+        if (ownMen > 12) m += 15;
+        if (V::allW(33, 27, 30, 31, 35) && V::allB(18, 19) && V::allE(28, 29, 25)) m += V::B(13) ? 17 : 12;
+    }
     return m;
 }
 
-// The items every colour has by the mirror; the result is a gain for the view's colour.
+// The second block's items.
 template <bool M>
-int mirroredItems(bool otm, int ownMen) {
+int secondBlockItems(std::uint64_t open, bool otm) {
+    using V = View<M>;
+    int m = 0;
+    if (meets<M, 14>(open) && (V::e(34) || V::allW(34, 39))) {
+        if (V::e(15)) {
+            m += V::W(25) ? 8 : 4;
+            if (otm) m += 40;
+        }
+        if (V::B(29)) m += V::o(33) ? 4 : (otm ? 49 : 9);
+    }
+    if (meets<M, 15>(open) && V::W(40)) {
+        if (V::o(24) || V::o(23)) {
+            if (V::B(24) || V::B(23)) m -= 5;
+        } else {
+            m += 2;
+        }
+    }
+    if (meets<M, 16>(open) && V::W(38)) {
+        if (V::e(24)) m += 2;
+        if (V::B(24)) m -= 5;
+    }
+    // White's picture and Black's cannot both be met (one asks for 23 empty, the other for a man).
+    if (meets<M, 17>(open) && V::allW(38, 39)) m += 2;
+    return m;
+}
+
+// The items every colour has by the mirror; the result is a gain for the view's colour. Kept
+// inline: called once a view, and out of line it costs its calls and the loads of the sets.
+template <bool M>
+__attribute__((always_inline)) inline int mirroredItems(bool otm, int ownMen) {
     using V = View<M>;
     int m = 0;
 
@@ -301,10 +346,6 @@ int mirroredItems(bool otm, int ownMen) {
         m += (V::e(15) && gamePhase < 3) ? 13 : 5;
         if (V::allW(25, 35)) m += V::W(30) ? 13 : 5;
     }
-    if (V::allB(22, 24) && V::e(23)) {
-        if (ownMen > 12) m += 15;
-        if (V::allW(33, 27, 30, 31, 35) && V::allB(18, 19) && V::allE(28, 29, 25)) m += V::B(13) ? 17 : 12;
-    }
     m += leftFlankItem<M>(otm);
     if (V::fits(V::maskOf(26), V::maskOf(21, 17), 0)) {
         if (V::allW(27, 32) && V::B(16) && V::e(22)) {
@@ -313,13 +354,6 @@ int mirroredItems(bool otm, int ownMen) {
         } else {
             m += 5;
         }
-    }
-    if (V::fits(V::maskOf(35, 30), V::maskOf(19, 20), V::maskOf(24)) && (V::e(34) || V::allW(34, 39))) {
-        if (V::e(15)) {
-            m += V::W(25) ? 8 : 4;
-            if (otm) m += 40;
-        }
-        if (V::B(29)) m += V::o(33) ? 4 : (otm ? 49 : 9);
     }
     if (V::W(25)) {
         if (!V::W(33) || !V::B(20) || !V::B(14) || !V::B(24)) {
@@ -356,17 +390,6 @@ int mirroredItems(bool otm, int ownMen) {
         if (V::W(40)) m -= 2;
         if (V::W(34)) m -= 2;
     }
-    if (V::allW(29, 33, 38)) {
-        if (V::e(24)) m += 2;
-        if (V::B(24)) m -= 5;
-    }
-    if (V::allW(29, 34, 40)) {
-        if (V::o(24) || V::o(23)) {
-            if (V::B(24) || V::B(23)) m -= 5;
-        } else {
-            m += 2;
-        }
-    }
     if (V::fits(V::maskOf(30, 35, 33), V::maskOf(24, 19), V::maskOf(23)) && !V::B(25)) {
         if (V::o(29) || V::o(20))
             m += (!V::W(29) || V::o(20)) ? 2 : 4;
@@ -392,10 +415,6 @@ int sharedItems(int whiteMen, std::uint64_t early) {
         if (V::allW(32, 37)) m += 2;
         if (V::allW(33, 39)) m += 2;
     }
-    if (V::allW(28, 29, 33, 38, 39) && V::e(23))
-        m += 2;
-    else if (V::allB(23, 22, 18, 13, 12) && V::e(28))
-        m -= 2;
     // Both edge pictures are judged by White's number of men.
     if (whiteMen < 10) {
         if (V::B(9) && V::allW(15, 20, 25) && V::allE(4, 5, 10, 23, 24)) {
@@ -416,7 +435,10 @@ int evalterms::formations(Side side, int whiteMen, int blackMen) {
     const bool wtm = whiteIsToMove(side);
     const RowReading rows = readRows();
     int m = sharedItems(whiteMen, rows.early) + mirroredItems<false>(wtm, whiteMen) - mirroredItems<true>(!wtm, blackMen);
-    if (rows.open != 0) m += centreItems<false>(rows.open, wtm, whiteMen) - centreItems<true>(rows.open, !wtm, blackMen);
+    if (rows.open & gateBits(0, firstBlockCount))
+        m += centreItems<false>(rows.open, wtm, whiteMen) - centreItems<true>(rows.open, !wtm, blackMen);
+    if (rows.open & gateBits(firstBlockCount, centreGateCount))
+        m += secondBlockItems<false>(rows.open, wtm) - secondBlockItems<true>(rows.open, !wtm);
     m = std::clamp(2 * m, -80, 80);
     return side == Black ? -m : m;
 }
