@@ -233,7 +233,8 @@ RowReading readRows() {
 int earlyPhaseItems(std::uint64_t early) {
     const int phase = gamePhase;
     const int amount = int((early >> (earlyField * phase)) & ((1u << earlyField) - 1)) - 4 * earlyBias;
-    const unsigned offRows = (View<false>::W(15) ? whiteOn15 : 0) | (View<false>::B(36) ? blackOn36 : 0);
+    const unsigned offRows =
+        (View<false>::W(15) ? unsigned(whiteOn15) : 0u) | (View<false>::B(36) ? unsigned(blackOn36) : 0u);
     return amount + crossAmounts.v[phase][unsigned(early >> 2 * earlyField) | offRows];
 }
 
