@@ -461,8 +461,8 @@ __attribute__((noinline)) int breakthroughOfGates(Side side, unsigned gates) {
     const bool wtm = whiteIsToMove(side);
     int e = breakthroughHalf<false>(wtm, gates & 1, gates & 2) - breakthroughHalf<true>(!wtm, gates & 4, gates & 8);
     e = clampTo(2 * e, 120);
-    // A run is worth half as much again to the side that moves first.
-    // (By a mask: which side leads the runs is hard to foretell.)
+    // A run is worth half as much again to the side that moves first; by a mask, as which side
+    // leads the runs is hard to foretell.
     const int forMover = wtm ? e : -e;
     e += (e / 2) & -int(forMover > 0);
     return side == Black ? -e : e;
