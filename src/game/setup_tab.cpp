@@ -139,6 +139,8 @@ void Change_dir(TForm1* form, TObject*) {
         std::swap(board[i], board[51 - i]);
         std::swap(boardSnapshot[i], boardSnapshot[51 - i]);
     }
+    // White now plays from the other edge: its clock and count go with it.
+    swapSidePanels(form);
     // The record holds what the screen shows, so a save now keeps this position.
     storeGameRecordEntry();
     noteGameChanged();

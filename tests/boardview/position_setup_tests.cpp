@@ -5,6 +5,8 @@
 #include "game/clocks.h"
 #include "engine/search.h"
 
+#include <vector>
+
 namespace {
 struct PositionSetup : BoardFixture {
     // Only the given language item checked (-1: none), in the order the texts are tested.
@@ -156,6 +158,30 @@ TEST_F(PositionSetup, ChangeDirKeepsThePictureTurnsTheNumbersAndStoresTheEntry) 
     Change_dir(f, nullptr);
     EXPECT_EQ(QString("Blancs:Bas->Haut"), caption("Bas_Haut"));
     Change_dir(f, nullptr);
+}
+
+// Each side's clock and count stay beside the edge it plays from, in 2D and 3D, whether the
+// board was turned by "Inverser" or by the direction panel.
+TEST_F(PositionSetup, ChangeDirMovesEachSidesClockPanelsWithItsEdge) {
+    checkLanguage(0);
+    setPosition("W:W33:B11");
+    auto tops = [&] {
+        return std::vector<int>{f->control("Panel6")->Top(), f->control("Panel7")->Top(),
+                                f->control("Horlogenoir3d")->Top(), f->control("Horlogeblanc3d")->Top()};
+    };
+    const std::vector<int> design{8, 428, 56, 448}, swapped{428, 8, 448, 56};
+    ASSERT_EQ(design, tops());
+    Inverser(f, nullptr);
+    ASSERT_EQ(swapped, tops());
+    // White's men now run from the bottom again: Black's panel goes back to the top.
+    Change_dir(f, nullptr);
+    EXPECT_EQ(0, boardInverted);
+    EXPECT_EQ(design, tops());
+    Change_dir(f, nullptr);
+    EXPECT_EQ(1, boardInverted);
+    EXPECT_EQ(swapped, tops());
+    Inverser(f, nullptr);
+    EXPECT_EQ(design, tops());
 }
 
 TEST_F(PositionSetup, ChangeCouleurReadsEveryLanguagesTextAndGivesThePersonTheMove) {
