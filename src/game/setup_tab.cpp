@@ -142,8 +142,18 @@ void Change_dir(TForm1* form, TObject*) {
     // White now plays from the other edge: its clock and count go with it.
     swapSidePanels(form);
     // The record holds what the screen shows, so a save now keeps this position.
-    storeGameRecordEntry();
+    storeSetupEntry();
     noteGameChanged();
+}
+
+void storeSetupEntry() {
+    if (moveNumber < 0 || moveNumber >= gameRecordEntryCount) return;
+    GameRecordEntry& e = gameRecordArea[moveNumber];
+    const std::uint8_t from = e.from, to = e.to, taken = e.captureCount;
+    storeGameRecordEntry();
+    e.from = from;
+    e.to = to;
+    e.captureCount = taken;
 }
 
 void Change_couleur(TForm1* form, TObject*) {

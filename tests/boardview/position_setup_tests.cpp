@@ -160,6 +160,44 @@ TEST_F(PositionSetup, ChangeDirKeepsThePictureTurnsTheNumbersAndStoresTheEntry) 
     Change_dir(f, nullptr);
 }
 
+// A piece clicked just before the set-up (here one with no move while a capture is due) is not
+// a move: the entry of the ply shown keeps the move that was played, so the listing does too.
+TEST_F(PositionSetup, PlacingPiecesKeepsTheMoveOfThePlyShown) {
+    checkLanguage(0);
+    f->item("Humaincontrehumain1")->setChecked(true);
+    againstComputer = 0;
+    setPosition("W:W32,33:B19,23");
+    click(32);
+    click(28);
+    ASSERT_EQ(1, moveNumber);
+    ASSERT_EQ(32, gameRecordArea[1].from);
+    ASSERT_EQ(QString(" 1.32-28 "), f->ListBox1->Item(0));
+    click(19);  // Black must take with 23: nothing is picked
+    ASSERT_EQ(0, selectedPiece);
+    ASSERT_NE(0, maxCaptureCount);
+
+    f->Onglet->setActivePage(f->find<TTabSheet>("Probleme0"));
+    Entrerpositionclick(f, nullptr);
+    setupPieceType = BlackKing;
+    click(5);
+    Change_dir(f, nullptr);
+    Change_dir(f, nullptr);
+    const GameRecordEntry& e = gameRecordArea[1];
+    EXPECT_EQ(BlackKing, e.squares[5 - 1]);
+    EXPECT_EQ(32, e.from);
+    EXPECT_EQ(28, e.to);
+    EXPECT_EQ(0, e.captureCount);
+
+    // Black's reply rebuilds the line from entry 1.
+    Entrerpositionclick(f, nullptr);
+    f->Onglet->setActivePage(f->find<TTabSheet>("Liste"));
+    click(23);
+    EXPECT_EQ(QString(" 1.32-28 23x32"), f->ListBox1->Item(0));
+    setupPieceType = 0;
+    f->item("Humaincontrehumain1")->setChecked(false);
+    againstComputer = 1;
+}
+
 // Each side's clock and count stay beside the edge it plays from, in 2D and 3D, whether the
 // board was turned by "Inverser" or by the direction panel.
 TEST_F(PositionSetup, ChangeDirMovesEachSidesClockPanelsWithItsEdge) {
