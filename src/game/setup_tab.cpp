@@ -49,6 +49,8 @@ void putSidePanelsBack(TForm1* form) {
 }  // namespace
 
 void Entrerpositionclick(TForm1* form, TObject* sender) {
+    // A half-entered move is dropped, and its outlines with it.
+    putPickedPieceBack(form);
     selectedPiece = 0;
     stopSearch = 1;
     showStaticEvaluations(form);

@@ -160,6 +160,32 @@ TEST_F(PositionSetup, ChangeDirKeepsThePictureTurnsTheNumbersAndStoresTheEntry) 
     Change_dir(f, nullptr);
 }
 
+// Entering the set-up drops a half-entered move: the picture must not go on showing the piece
+// picked and its destinations, in 2D or in 3D.
+TEST_F(PositionSetup, EnteringTheSetUpWipesTheOutlinesOfAPickedPiece) {
+    checkLanguage(0);
+    setPosition("W:W32:B1");
+    const QImage flat = f->CanvasImage().copy(0, 0, 520, 520);
+    const QImage deep = f->Image5->Picture.Image().copy();
+    click(32);
+    ASSERT_NE(0, selectedPiece);
+    ASSERT_NE(flat, f->CanvasImage().copy(0, 0, 520, 520));
+    f->Onglet->setActivePage(f->find<TTabSheet>("Probleme0"));
+    Entrerpositionclick(f, nullptr);
+    ASSERT_EQ(1, positionSetupMode);
+    EXPECT_EQ(0, selectedPiece);
+    EXPECT_EQ(flat, f->CanvasImage().copy(0, 0, 520, 520));
+    EXPECT_EQ(deep, f->Image5->Picture.Image());
+    for (int s = 1; s <= 50; ++s) EXPECT_EQ(0, squareMark[s]) << s;
+    // The next click places a piece; nothing of the old entry is left to pick up again.
+    setupPieceType = BlackMan;
+    click(28);
+    Entrerpositionclick(f, nullptr);
+    f->Onglet->setActivePage(f->find<TTabSheet>("Liste"));
+    expectShown("W:W32:B1,28");
+    setupPieceType = 0;
+}
+
 // A piece clicked just before the set-up (here one with no move while a capture is due) is not
 // a move: the entry of the ply shown keeps the move that was played, so the listing does too.
 TEST_F(PositionSetup, PlacingPiecesKeepsTheMoveOfThePlyShown) {
