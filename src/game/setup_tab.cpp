@@ -143,6 +143,8 @@ void Change_dir(TForm1* form, TObject*) {
     }
     // White now plays from the other edge: its clock and count go with it.
     swapSidePanels(form);
+    // The pieces stand still, but the squares under them have new numbers.
+    if (squareNumbers == 1) drawAllSquaresNumbered(form);
     // The record holds what the screen shows, so a save now keeps this position.
     storeSetupEntry();
     noteGameChanged();

@@ -224,6 +224,25 @@ TEST_F(PositionSetup, PlacingPiecesKeepsTheMoveOfThePlyShown) {
     againstComputer = 1;
 }
 
+// With the squares numbered, the labels follow the new numbering at once: the picture is that
+// of the turned position drawn afresh (pieces where they stood, square 50 top left).
+TEST_F(PositionSetup, ChangeDirRelabelsNumberedSquares) {
+    checkLanguage(0);
+    setPosition("W:W33,K45:B2,11");
+    numerotation(f, nullptr);
+    ASSERT_EQ(1, squareNumbers);
+    for (int turns = 1; turns <= 2; ++turns) {
+        SCOPED_TRACE(turns);
+        Change_dir(f, nullptr);
+        const QImage shown = f->CanvasImage().copy(0, 0, 520, 520);
+        const QImage shown3d = f->Image5->Picture.Image().copy();
+        placer_pions(f, nullptr);
+        EXPECT_EQ(f->CanvasImage().copy(0, 0, 520, 520), shown);
+        EXPECT_EQ(f->Image5->Picture.Image(), shown3d);
+    }
+    numerotation(f, nullptr);
+}
+
 // Each side's clock and count stay beside the edge it plays from, in 2D and 3D, whether the
 // board was turned by "Inverser" or by the direction panel.
 TEST_F(PositionSetup, ChangeDirMovesEachSidesClockPanelsWithItsEdge) {
