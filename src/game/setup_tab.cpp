@@ -145,6 +145,8 @@ void Change_dir(TForm1* form, TObject*) {
     swapSidePanels(form);
     // The pieces stand still, but the squares under them have new numbers.
     if (squareNumbers == 1) drawAllSquaresNumbered(form);
+    // Each side's men now run the other way: the position is another one.
+    showStaticEvaluations(form);
     // The record holds what the screen shows, so a save now keeps this position.
     storeSetupEntry();
     noteGameChanged();

@@ -243,6 +243,24 @@ TEST_F(PositionSetup, ChangeDirRelabelsNumberedSquares) {
     numerotation(f, nullptr);
 }
 
+// The direction panel makes another position of the same picture (White's men at home become men
+// a step from crowning): the evaluations shown are that position's.
+TEST_F(PositionSetup, ChangeDirShowsTheEvaluationsOfTheTurnedPosition) {
+    checkLanguage(0);
+    auto shown = [&] { return f->find<TEdit>("Blancs")->Text() + "|" + f->find<TEdit>("Noirs")->Text(); };
+    setPosition("W:W10,14,15,19,20:B39,43,44,45");
+    showStaticEvaluations(f);
+    const QString turned = shown();
+    setPosition("W:W31,32,36,37,41:B6,7,8,12");
+    showStaticEvaluations(f);
+    const QString before = shown();
+    ASSERT_NE(before, turned);
+    Change_dir(f, nullptr);
+    EXPECT_EQ(turned, shown());
+    Change_dir(f, nullptr);
+    EXPECT_EQ(before, shown());
+}
+
 // Each side's clock and count stay beside the edge it plays from, in 2D and 3D, whether the
 // board was turned by "Inverser" or by the direction panel.
 TEST_F(PositionSetup, ChangeDirMovesEachSidesClockPanelsWithItsEdge) {
