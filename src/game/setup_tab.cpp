@@ -166,12 +166,15 @@ void Change_couleur(TForm1* form, TObject*) {
     if (isTextOfAnyLanguage(form->panel("Couleurordi")->Caption(), &SetupTexts::computerWhite)) {
         setPanelText(form, "Couleurordi", &SetupTexts::computerBlack);
         computerIsBlack = 1;
-        sideToMove = White;
     } else {
         setPanelText(form, "Couleurordi", &SetupTexts::computerWhite);
         computerIsBlack = 0;
-        sideToMove = Black;
     }
+    // The person's colour moves, unless the turn panel already gives the move to the computer:
+    // then its new colour does, or it would play the person's men.
+    const Side computer = computerIsBlack == 1 ? Black : White;
+    const Side person = computer == Black ? White : Black;
+    sideToMove = computersTurn == 1 ? computer : person;
     noteGameChanged();
 }
 

@@ -319,6 +319,34 @@ TEST_F(PositionSetup, ChangeCouleurReadsEveryLanguagesTextAndGivesThePersonTheMo
     EXPECT_EQ(QString("Ordinateur blanc"), caption("Couleurordi"));
 }
 
+// "Ordinateur joue" chosen first, then the computer's colour: the computer still has the move,
+// so its new colour is to move; otherwise it would take the person's men and play them.
+TEST_F(PositionSetup, ChangeCouleurOnTheComputersTurnGivesTheMoveToTheComputersColour) {
+    checkLanguage(0);
+    setPosition("W:W31-50:B1-20");
+    f->panel("Couleurordi")->setCaption("Ordinateur noir");
+    f->panel("Couleurjoue")->setCaption("Joueur joue");
+    computerIsBlack = 1;
+    Couleur_joue(f, nullptr);
+    ASSERT_EQ(1, computersTurn);
+    ASSERT_EQ(Black, sideToMove);
+    const struct {
+        int computerIsBlack;
+        Side toMove;
+    } steps[] = {{0, White}, {1, Black}, {0, White}};
+    for (const auto& step : steps) {
+        Change_couleur(f, nullptr);
+        EXPECT_EQ(step.computerIsBlack, computerIsBlack);
+        EXPECT_EQ(step.toMove, sideToMove);
+    }
+    // Back to the person's turn: the person's colour (Black, the computer being White) moves.
+    Couleur_joue(f, nullptr);
+    EXPECT_EQ(0, computersTurn);
+    EXPECT_EQ(Black, sideToMove);
+    Change_couleur(f, nullptr);
+    EXPECT_EQ(White, sideToMove);
+}
+
 TEST_F(PositionSetup, CouleurJoueSwitchesInEveryLanguageAndFlipsTheSideEachTime) {
     const char* person[6] = {"Joueur joue", "Player's turn", "Speler aan zet", "Jogador joga", "Jugador juegue",
                              "Tocca al giocatore"};
