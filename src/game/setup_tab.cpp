@@ -116,6 +116,9 @@ void remplir(TForm1* form, TObject* sender) {
     maxCaptureCount = 0;
     whiteClock = blackClock = 0;
     computersTurn = 0;
+    // The turn panel must say so: read as the computer's turn, its next click would keep the
+    // person on the move with the other side's men.
+    setPanelText(form, "Couleurjoue", &SetupTexts::personsTurn);
     ratedMatch = 0;
     skipPondering = 1;
     std::memcpy(boardSnapshot, board, sizeof boardSnapshot);

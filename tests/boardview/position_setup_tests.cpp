@@ -64,6 +64,26 @@ TEST_F(PositionSetup, RemplirPutsEveryPieceOfANewGameBack) {
     EXPECT_EQ(pieceBitmaps2d[EmptyDarkPicture].pixel(25, 25), f->CanvasImage().pixel(squarePlace2d(25) + QPoint(25, 25)));
 }
 
+// "Remplir" gives the person the move: the turn panel must not go on saying "Ordinateur joue",
+// whose next click would flip the side to move without giving the computer the move.
+TEST_F(PositionSetup, RemplirShowsThePersonsTurnInThePanelItResets) {
+    for (int language : {0, 4}) {
+        SCOPED_TRACE(language);
+        checkLanguage(language);
+        setPosition("W:W33:B11");
+        f->panel("Couleurjoue")->setCaption("Joueur joue");
+        Couleur_joue(f, nullptr);
+        ASSERT_EQ(1, computersTurn);
+        remplir(f, nullptr);
+        EXPECT_EQ(0, computersTurn);
+        EXPECT_EQ(QString::fromUtf8(language == 0 ? "Joueur joue" : "Jugador juegue"), caption("Couleurjoue"));
+        Couleur_joue(f, nullptr);
+        EXPECT_EQ(1, computersTurn);
+        EXPECT_EQ(Black, sideToMove);  // the computer's colour
+        Couleur_joue(f, nullptr);
+    }
+}
+
 TEST_F(PositionSetup, RemplirShowsBothClocksAtZeroAndTheCountsOfTheFullBoard) {
     setPosition("B:W28,33:BK3");
     whiteClock = 75;
