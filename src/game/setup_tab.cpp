@@ -12,6 +12,7 @@
 #include "game/game_generation.h"
 #include "game/game_state.h"
 #include "game/handlers.h"
+#include "game/options.h"
 #include "game/record.h"
 
 const SetupTexts setupTexts[6] = {
@@ -87,6 +88,8 @@ void Entrerpositionclick(TForm1* form, TObject* sender) {
 void Installeruneposition1Click(TForm1* form, TObject* sender) {
     Damier2D1Click(form, sender);
     form->Onglet->setActivePage(form->find<TTabSheet>("Probleme0"));
+    // Entering the set-up by the menu is entering it by its page.
+    if (positionSetupMode == 0) switchOpeningLinesOff(form);
     Entrerpositionclick(form, sender);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/evaluation.h"
 #include "game/clocks.h"
 #include "engine/search.h"
+#include "engine/think.h"
 
 #include <vector>
 
@@ -405,15 +406,24 @@ TEST_F(PositionSetup, SwitchingTheModeDuringTheComputersTurnGivesTheMoveBackThro
     EXPECT_EQ(f->find<TTabSheet>("Calcul"), f->Onglet->ActivePage());
 }
 
+// The menu enters the set-up as the page does, opening lines switched off included: from a
+// position set up by hand they would play the moves of another game.
 TEST_F(PositionSetup, TheMenuItemSwitchesToThe2dBoardAndTheSetUpTab) {
     Damier3D1Click(f, nullptr);
+    bookEnabled = 1;
+    f->item("Bibliothquesactives1")->setChecked(true);
     Installeruneposition1Click(f, nullptr);
     EXPECT_EQ(1, positionSetupMode);
     EXPECT_TRUE(f->item("Damier2D1")->Checked());
     EXPECT_FALSE(f->panel("Panel10")->Visible());
     EXPECT_EQ(f->find<TTabSheet>("Probleme0"), f->Onglet->ActivePage());
-    Installeruneposition1Click(f, nullptr);  // used again: the mode ends
+    EXPECT_EQ(0, bookEnabled);
+    EXPECT_FALSE(f->item("Bibliothquesactives1")->Checked());
+    Bibliothquesactives1Click(f, nullptr);  // switched back on by hand during the set-up
+    ASSERT_EQ(1, bookEnabled);
+    Installeruneposition1Click(f, nullptr);  // used again: the mode ends, the lines stay as they are
     EXPECT_EQ(0, positionSetupMode);
     EXPECT_TRUE(f->item("Ouvertures1")->Enabled());
+    EXPECT_EQ(1, bookEnabled);
     Damier3D1Click(f, nullptr);
 }
