@@ -49,6 +49,17 @@ void putSidePanelsBack(TForm1* form) {
 }
 }  // namespace
 
+void leaveSetUpMode(TForm1* form) {
+    positionSetupMode = 0;
+    // The side to move starts its turn now: the time spent placing pieces is nobody's.
+    showStoredClocksAfresh(form);
+    form->control("Probleme")->Hide();
+    if (form->item("Damier2D1")->Checked()) {
+        form->item("Ouvertures1")->setEnabled(true);
+        form->item("Numroterlescase1")->setEnabled(true);
+    }
+}
+
 void Entrerpositionclick(TForm1* form, TObject* sender) {
     // A half-entered move is dropped, and its outlines with it.
     putPickedPieceBack(form);
@@ -56,14 +67,7 @@ void Entrerpositionclick(TForm1* form, TObject* sender) {
     stopSearch = 1;
     showStaticEvaluations(form);
     if (positionSetupMode == 1) {
-        positionSetupMode = 0;
-        // The side to move starts its turn now: the time spent placing pieces is nobody's.
-        showStoredClocksAfresh(form);
-        form->control("Probleme")->Hide();
-        if (form->item("Damier2D1")->Checked()) {
-            form->item("Ouvertures1")->setEnabled(true);
-            form->item("Numroterlescase1")->setEnabled(true);
-        }
+        leaveSetUpMode(form);
     } else {
         const int language = checkedLanguage(form);
         if (language >= 0)

@@ -14,6 +14,9 @@ struct SetupTexts {
 extern const SetupTexts setupTexts[6];
 
 void Entrerpositionclick(TForm1* form, TObject* sender);
+// The set-up mode ends as Entrerpositionclick ends it (box hidden, clocks started afresh), but
+// hands no turn on: the new-game dialog uses it, whose start sets every turn itself.
+void leaveSetUpMode(TForm1* form);
 void vider(TForm1* form, TObject* sender);
 void Change_dir(TForm1* form, TObject* sender);
 void Change_couleur(TForm1* form, TObject* sender);
