@@ -74,6 +74,9 @@ void Entrerpositionclick(TForm1* form, TObject* sender) {
             form->panel("Couleurordi")
                 ->setCaption(QString::fromUtf8(computerIsBlack == 1 ? setupTexts[language].computerBlack
                                                                     : setupTexts[language].computerWhite));
+        // The set-up starts on the person's turn (below, the computer's is handed back): a turn
+        // panel left on "Ordinateur joue" would flip the side to move at its next click.
+        setPanelText(form, "Couleurjoue", &SetupTexts::personsTurn);
         positionSetupMode = 1;
         form->control("Probleme")->Show();
         form->item("Ouvertures1")->setEnabled(false);

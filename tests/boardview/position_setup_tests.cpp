@@ -85,6 +85,27 @@ TEST_F(PositionSetup, RemplirShowsThePersonsTurnInThePanelItResets) {
     }
 }
 
+// The set-up always starts on the person's turn; a turn panel left on the computer's turn by an
+// earlier set-up (its box was hidden by the new-game dialog) is put right on entering.
+TEST_F(PositionSetup, EnteringTheSetUpShowsThePersonsTurn) {
+    for (int language : {0, 5}) {
+        SCOPED_TRACE(language);
+        checkLanguage(language);
+        setPosition("W:W33:B11");
+        computerIsBlack = 1;
+        f->panel("Couleurjoue")->setCaption(QString::fromUtf8(language == 0 ? "Ordinateur joue" : "Tocca al calcolatore"));
+        f->Onglet->setActivePage(f->find<TTabSheet>("Probleme0"));
+        Entrerpositionclick(f, nullptr);
+        EXPECT_EQ(QString::fromUtf8(language == 0 ? "Joueur joue" : "Tocca al giocatore"), caption("Couleurjoue"));
+        Couleur_joue(f, nullptr);
+        EXPECT_EQ(1, computersTurn);
+        EXPECT_EQ(Black, sideToMove);
+        Couleur_joue(f, nullptr);
+        Entrerpositionclick(f, nullptr);
+        f->Onglet->setActivePage(f->find<TTabSheet>("Liste"));
+    }
+}
+
 TEST_F(PositionSetup, RemplirShowsBothClocksAtZeroAndTheCountsOfTheFullBoard) {
     setPosition("B:W28,33:BK3");
     whiteClock = 75;
