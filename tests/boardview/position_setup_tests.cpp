@@ -24,6 +24,7 @@ struct PositionSetup : BoardFixture {
         computerIsBlack = 1;
         f->panel("Couleurordi")->setCaption("Ordinateur noir");
         f->panel("Couleurjoue")->setCaption("Joueur joue");
+        f->panel("Bas_Haut")->setCaption("Blancs:Bas->Haut");
     }
     QString caption(const char* panel) { return f->panel(panel)->Caption(); }
 };
