@@ -175,6 +175,11 @@ void Inverser(TForm1* form, TObject* sender) {
     showDirectionText(form, boardInverted == 1);
     placer_pions(form, sender);
     if (squareNumbers == 1) drawAllSquaresNumbered(form);
+    swapSidePanels(form);
+    showPieceCounts(form);
+}
+
+void swapSidePanels(TForm1* form) {
     for (const char* n : {"Panel6", "Panel7"}) {
         TControl* p = form->control(n);
         p->setTop(p->Top() == 428 ? 8 : 428);
@@ -183,5 +188,4 @@ void Inverser(TForm1* form, TObject* sender) {
         TControl* p = form->control(n);
         p->setTop(p->Top() == 448 ? 56 : 448);
     }
-    showPieceCounts(form);
 }

@@ -36,6 +36,9 @@ void placer_pions(TForm1* form, TObject* sender);
 void numerotation(TForm1* form, TObject* sender);
 // Turns the board round.
 void Inverser(TForm1* form, TObject* sender);
+// Swaps the places of the two sides' clock and count panels, 2D and 3D, so that each follows
+// its side of the board when the board turns.
+void swapSidePanels(TForm1* form);
 
 // The language in force as the check marks of the language items tell it, tested French,
 // English, Dutch, Portuguese, Spanish, Italian: 0..5, or -1 when none is checked.

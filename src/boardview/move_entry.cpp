@@ -143,11 +143,7 @@ int clickedSquare(TForm1* form, int x, int y) {
 ChosenMove enterMoveClick(TForm1* form, int s) {
     if (selectedPiece != 0 && s == entryPath[0] && squareMark[s] == 0) {
         // The picked piece clicked again: put it down.
-        drawSquare(form, entryPath[0], selectedPiece);
-        selectedPiece = 0;
-        entryStep = 0;
-        drawEmptySquares(form);
-        clearMarks();
+        putPickedPieceBack(form);
         return {};
     }
 
@@ -208,6 +204,15 @@ void putPieceDown(TForm1* form, int s, bool plain) {
     clearMarks();
     selectedPiece = 0;
     entryStep = 0;
+}
+
+void putPickedPieceBack(TForm1* form) {
+    if (selectedPiece == 0) return;
+    drawSquare(form, entryPath[0], selectedPiece);
+    selectedPiece = 0;
+    entryStep = 0;
+    drawEmptySquares(form);
+    clearMarks();
 }
 
 void dropMoveEntry() {

@@ -56,5 +56,8 @@ void takeCapturedPieces();
 void putPieceDown(TForm1* form, int s, bool plain);
 // The game under the move was replaced: the move is forgotten, the new game's drawing stands.
 void dropMoveEntry();
+// The picked piece put back on its square with its outline and the marked landings wiped, the
+// entry cleared; nothing when no piece is picked.
+void putPickedPieceBack(TForm1* form);
 // Draws every empty square again, which removes the outlines and the jumped pieces.
 void drawEmptySquares(TForm1* form);

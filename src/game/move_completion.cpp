@@ -15,6 +15,7 @@
 #include "game/game_generation.h"
 #include "game/game_state.h"
 #include "game/record.h"
+#include "game/setup_tab.h"
 #include "platform/services.h"
 
 namespace {
@@ -123,7 +124,7 @@ void setupClick(TForm1* form, int s) {
     placeSetupPiece(form, s);
     std::memcpy(boardSnapshot, board, sizeof boardSnapshot);
     ratedMatch = 0;
-    storeGameRecordEntry();
+    storeSetupEntry();
     showPieceCounts(form);
     showStaticEvaluations(form);
     noteGameChanged();

@@ -10,6 +10,7 @@
 #include "game/players.h"
 #include "game/ratings.h"
 #include "game/record.h"
+#include "game/setup_tab.h"
 
 namespace {
 void bind(TControl* control, void (*handler)(TForm1*, TObject*)) {
@@ -86,7 +87,8 @@ void Nouveau2Click(TForm1* form, TObject*) {
     lastResult = noResult;
     form->control("Nouvelle_partie")->Show();
     form->control("Nouvelle_partie")->BringToFront();
-    positionSetupMode = 0;
+    // Placing pieces ends, and its box goes with it, whether the dialog starts a game or not.
+    if (positionSetupMode == 1) leaveSetUpMode(form);
     if (!loadPlayerListBoxes(form, playersFileName, {"ListBox8", "ListBox9", "ListBox10", "ListBox11"})) return;
     if (!loadPlayerListBoxes(form, ratingsFileName, {"ListBox12", "ListBox13", "ListBox14"})) return;
     form->control("Panel13")->Hide();

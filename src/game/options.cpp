@@ -110,11 +110,14 @@ void OngletChange(TForm1* form, TObject* sender) {
         return;
     }
     if (form->Onglet->ActivePage() == page(form, "Probleme0")) {
-        // Opening lines would play moves of another game from the set-up position.
-        bookEnabled = 0;
-        form->item("Bibliothquesactives1")->setChecked(false);
+        switchOpeningLinesOff(form);
         if (!positionSetupMode) Entrerpositionclick(form, sender);
     }
+}
+
+void switchOpeningLinesOff(TForm1* form) {
+    bookEnabled = 0;
+    form->item("Bibliothquesactives1")->setChecked(false);
 }
 
 void Apropos1Click(TForm1* form, TObject*) {

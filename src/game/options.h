@@ -21,6 +21,10 @@ inline constexpr HashSizeChoice hashSizeChoices[8] = {
 // under way has returned). False when the new table could not be had: the old one stays.
 bool applyHashSize(TForm1* form, int units, int plyOffset);
 
+// Opening lines would play moves of another game from a position set up by hand: entering the
+// set-up switches them off, and "Bibliothèques actives" shows it.
+void switchOpeningLinesOff(TForm1* form);
+
 // The help file of the language whose item is checked, shown at its contents page.
 void showHelpContents(TForm1* form);
 

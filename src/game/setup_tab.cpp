@@ -12,6 +12,7 @@
 #include "game/game_generation.h"
 #include "game/game_state.h"
 #include "game/handlers.h"
+#include "game/options.h"
 #include "game/record.h"
 
 const SetupTexts setupTexts[6] = {
@@ -48,25 +49,34 @@ void putSidePanelsBack(TForm1* form) {
 }
 }  // namespace
 
+void leaveSetUpMode(TForm1* form) {
+    positionSetupMode = 0;
+    // The side to move starts its turn now: the time spent placing pieces is nobody's.
+    showStoredClocksAfresh(form);
+    form->control("Probleme")->Hide();
+    if (form->item("Damier2D1")->Checked()) {
+        form->item("Ouvertures1")->setEnabled(true);
+        form->item("Numroterlescase1")->setEnabled(true);
+    }
+}
+
 void Entrerpositionclick(TForm1* form, TObject* sender) {
+    // A half-entered move is dropped, and its outlines with it.
+    putPickedPieceBack(form);
     selectedPiece = 0;
     stopSearch = 1;
     showStaticEvaluations(form);
     if (positionSetupMode == 1) {
-        positionSetupMode = 0;
-        // The side to move starts its turn now: the time spent placing pieces is nobody's.
-        showStoredClocksAfresh(form);
-        form->control("Probleme")->Hide();
-        if (form->item("Damier2D1")->Checked()) {
-            form->item("Ouvertures1")->setEnabled(true);
-            form->item("Numroterlescase1")->setEnabled(true);
-        }
+        leaveSetUpMode(form);
     } else {
         const int language = checkedLanguage(form);
         if (language >= 0)
             form->panel("Couleurordi")
                 ->setCaption(QString::fromUtf8(computerIsBlack == 1 ? setupTexts[language].computerBlack
                                                                     : setupTexts[language].computerWhite));
+        // The set-up starts on the person's turn (below, the computer's is handed back): a turn
+        // panel left on "Ordinateur joue" would flip the side to move at its next click.
+        setPanelText(form, "Couleurjoue", &SetupTexts::personsTurn);
         positionSetupMode = 1;
         form->control("Probleme")->Show();
         form->item("Ouvertures1")->setEnabled(false);
@@ -85,6 +95,8 @@ void Entrerpositionclick(TForm1* form, TObject* sender) {
 void Installeruneposition1Click(TForm1* form, TObject* sender) {
     Damier2D1Click(form, sender);
     form->Onglet->setActivePage(form->find<TTabSheet>("Probleme0"));
+    // Entering the set-up by the menu is entering it by its page.
+    if (positionSetupMode == 0) switchOpeningLinesOff(form);
     Entrerpositionclick(form, sender);
 }
 
@@ -114,6 +126,9 @@ void remplir(TForm1* form, TObject* sender) {
     maxCaptureCount = 0;
     whiteClock = blackClock = 0;
     computersTurn = 0;
+    // The turn panel must say so: read as the computer's turn, its next click would keep the
+    // person on the move with the other side's men.
+    setPanelText(form, "Couleurjoue", &SetupTexts::personsTurn);
     ratedMatch = 0;
     skipPondering = 1;
     std::memcpy(boardSnapshot, board, sizeof boardSnapshot);
@@ -139,21 +154,40 @@ void Change_dir(TForm1* form, TObject*) {
         std::swap(board[i], board[51 - i]);
         std::swap(boardSnapshot[i], boardSnapshot[51 - i]);
     }
+    // White now plays from the other edge: its clock and count go with it.
+    swapSidePanels(form);
+    // The pieces stand still, but the squares under them have new numbers.
+    if (squareNumbers == 1) drawAllSquaresNumbered(form);
+    // Each side's men now run the other way: the position is another one.
+    showStaticEvaluations(form);
     // The record holds what the screen shows, so a save now keeps this position.
-    storeGameRecordEntry();
+    storeSetupEntry();
     noteGameChanged();
+}
+
+void storeSetupEntry() {
+    if (moveNumber < 0 || moveNumber >= gameRecordEntryCount) return;
+    GameRecordEntry& e = gameRecordArea[moveNumber];
+    const std::uint8_t from = e.from, to = e.to, taken = e.captureCount;
+    storeGameRecordEntry();
+    e.from = from;
+    e.to = to;
+    e.captureCount = taken;
 }
 
 void Change_couleur(TForm1* form, TObject*) {
     if (isTextOfAnyLanguage(form->panel("Couleurordi")->Caption(), &SetupTexts::computerWhite)) {
         setPanelText(form, "Couleurordi", &SetupTexts::computerBlack);
         computerIsBlack = 1;
-        sideToMove = White;
     } else {
         setPanelText(form, "Couleurordi", &SetupTexts::computerWhite);
         computerIsBlack = 0;
-        sideToMove = Black;
     }
+    // The person's colour moves, unless the turn panel already gives the move to the computer:
+    // then its new colour does, or it would play the person's men.
+    const Side computer = computerIsBlack == 1 ? Black : White;
+    const Side person = computer == Black ? White : Black;
+    sideToMove = computersTurn == 1 ? computer : person;
     noteGameChanged();
 }
 

@@ -14,7 +14,15 @@ struct SetupTexts {
 extern const SetupTexts setupTexts[6];
 
 void Entrerpositionclick(TForm1* form, TObject* sender);
+// The set-up mode ends as Entrerpositionclick ends it (box hidden, clocks started afresh), but
+// hands no turn on: the new-game dialog uses it, whose start sets every turn itself.
+void leaveSetUpMode(TForm1* form);
 void vider(TForm1* form, TObject* sender);
 void Change_dir(TForm1* form, TObject* sender);
 void Change_couleur(TForm1* form, TObject* sender);
 void Couleur_joue(TForm1* form, TObject* sender);
+
+// Records the position set up by hand into the current entry. The entry keeps the move that
+// led to it: a piece picked before the set-up leaves its square in lastMove, and the generator
+// its capture count, and neither was played.
+void storeSetupEntry();

@@ -4,6 +4,9 @@
 #include "engine/evaluation.h"
 #include "game/clocks.h"
 #include "engine/search.h"
+#include "engine/think.h"
+
+#include <vector>
 
 namespace {
 struct PositionSetup : BoardFixture {
@@ -21,6 +24,7 @@ struct PositionSetup : BoardFixture {
         computerIsBlack = 1;
         f->panel("Couleurordi")->setCaption("Ordinateur noir");
         f->panel("Couleurjoue")->setCaption("Joueur joue");
+        f->panel("Bas_Haut")->setCaption("Blancs:Bas->Haut");
     }
     QString caption(const char* panel) { return f->panel(panel)->Caption(); }
 };
@@ -60,6 +64,47 @@ TEST_F(PositionSetup, RemplirPutsEveryPieceOfANewGameBack) {
     // The picture shows the start position: a black man on 1, an empty square on 25.
     EXPECT_EQ(pieceBitmaps2d[BlackManPicture].pixel(25, 25), f->CanvasImage().pixel(squarePlace2d(1) + QPoint(25, 25)));
     EXPECT_EQ(pieceBitmaps2d[EmptyDarkPicture].pixel(25, 25), f->CanvasImage().pixel(squarePlace2d(25) + QPoint(25, 25)));
+}
+
+// "Remplir" gives the person the move: the turn panel must not go on saying "Ordinateur joue",
+// whose next click would flip the side to move without giving the computer the move.
+TEST_F(PositionSetup, RemplirShowsThePersonsTurnInThePanelItResets) {
+    for (int language : {0, 4}) {
+        SCOPED_TRACE(language);
+        checkLanguage(language);
+        setPosition("W:W33:B11");
+        f->panel("Couleurjoue")->setCaption("Joueur joue");
+        Couleur_joue(f, nullptr);
+        ASSERT_EQ(1, computersTurn);
+        remplir(f, nullptr);
+        EXPECT_EQ(0, computersTurn);
+        EXPECT_EQ(QString::fromUtf8(language == 0 ? "Joueur joue" : "Jugador juegue"), caption("Couleurjoue"));
+        Couleur_joue(f, nullptr);
+        EXPECT_EQ(1, computersTurn);
+        EXPECT_EQ(Black, sideToMove);  // the computer's colour
+        Couleur_joue(f, nullptr);
+    }
+}
+
+// The set-up always starts on the person's turn; a turn panel left on the computer's turn by an
+// earlier set-up (its box was hidden by the new-game dialog) is put right on entering.
+TEST_F(PositionSetup, EnteringTheSetUpShowsThePersonsTurn) {
+    for (int language : {0, 5}) {
+        SCOPED_TRACE(language);
+        checkLanguage(language);
+        setPosition("W:W33:B11");
+        computerIsBlack = 1;
+        f->panel("Couleurjoue")->setCaption(QString::fromUtf8(language == 0 ? "Ordinateur joue" : "Tocca al calcolatore"));
+        f->Onglet->setActivePage(f->find<TTabSheet>("Probleme0"));
+        Entrerpositionclick(f, nullptr);
+        EXPECT_EQ(QString::fromUtf8(language == 0 ? "Joueur joue" : "Tocca al giocatore"), caption("Couleurjoue"));
+        Couleur_joue(f, nullptr);
+        EXPECT_EQ(1, computersTurn);
+        EXPECT_EQ(Black, sideToMove);
+        Couleur_joue(f, nullptr);
+        Entrerpositionclick(f, nullptr);
+        f->Onglet->setActivePage(f->find<TTabSheet>("Liste"));
+    }
 }
 
 TEST_F(PositionSetup, RemplirShowsBothClocksAtZeroAndTheCountsOfTheFullBoard) {
@@ -158,6 +203,131 @@ TEST_F(PositionSetup, ChangeDirKeepsThePictureTurnsTheNumbersAndStoresTheEntry) 
     Change_dir(f, nullptr);
 }
 
+// Entering the set-up drops a half-entered move: the picture must not go on showing the piece
+// picked and its destinations, in 2D or in 3D.
+TEST_F(PositionSetup, EnteringTheSetUpWipesTheOutlinesOfAPickedPiece) {
+    checkLanguage(0);
+    setPosition("W:W32:B1");
+    const QImage flat = f->CanvasImage().copy(0, 0, 520, 520);
+    const QImage deep = f->Image5->Picture.Image().copy();
+    click(32);
+    ASSERT_NE(0, selectedPiece);
+    ASSERT_NE(flat, f->CanvasImage().copy(0, 0, 520, 520));
+    f->Onglet->setActivePage(f->find<TTabSheet>("Probleme0"));
+    Entrerpositionclick(f, nullptr);
+    ASSERT_EQ(1, positionSetupMode);
+    EXPECT_EQ(0, selectedPiece);
+    EXPECT_EQ(flat, f->CanvasImage().copy(0, 0, 520, 520));
+    EXPECT_EQ(deep, f->Image5->Picture.Image());
+    for (int s = 1; s <= 50; ++s) EXPECT_EQ(0, squareMark[s]) << s;
+    // The next click places a piece; nothing of the old entry is left to pick up again.
+    setupPieceType = BlackMan;
+    click(28);
+    Entrerpositionclick(f, nullptr);
+    f->Onglet->setActivePage(f->find<TTabSheet>("Liste"));
+    expectShown("W:W32:B1,28");
+    setupPieceType = 0;
+}
+
+// A piece clicked just before the set-up (here one with no move while a capture is due) is not
+// a move: the entry of the ply shown keeps the move that was played, so the listing does too.
+TEST_F(PositionSetup, PlacingPiecesKeepsTheMoveOfThePlyShown) {
+    checkLanguage(0);
+    f->item("Humaincontrehumain1")->setChecked(true);
+    againstComputer = 0;
+    setPosition("W:W32,33:B19,23");
+    click(32);
+    click(28);
+    ASSERT_EQ(1, moveNumber);
+    ASSERT_EQ(32, gameRecordArea[1].from);
+    ASSERT_EQ(QString(" 1.32-28 "), f->ListBox1->Item(0));
+    click(19);  // Black must take with 23: nothing is picked
+    ASSERT_EQ(0, selectedPiece);
+    ASSERT_NE(0, maxCaptureCount);
+
+    f->Onglet->setActivePage(f->find<TTabSheet>("Probleme0"));
+    Entrerpositionclick(f, nullptr);
+    setupPieceType = BlackKing;
+    click(5);
+    Change_dir(f, nullptr);
+    Change_dir(f, nullptr);
+    const GameRecordEntry& e = gameRecordArea[1];
+    EXPECT_EQ(BlackKing, e.squares[5 - 1]);
+    EXPECT_EQ(32, e.from);
+    EXPECT_EQ(28, e.to);
+    EXPECT_EQ(0, e.captureCount);
+
+    // Black's reply rebuilds the line from entry 1.
+    Entrerpositionclick(f, nullptr);
+    f->Onglet->setActivePage(f->find<TTabSheet>("Liste"));
+    click(23);
+    EXPECT_EQ(QString(" 1.32-28 23x32"), f->ListBox1->Item(0));
+    setupPieceType = 0;
+    f->item("Humaincontrehumain1")->setChecked(false);
+    againstComputer = 1;
+}
+
+// With the squares numbered, the labels follow the new numbering at once: the picture is that
+// of the turned position drawn afresh (pieces where they stood, square 50 top left).
+TEST_F(PositionSetup, ChangeDirRelabelsNumberedSquares) {
+    checkLanguage(0);
+    setPosition("W:W33,K45:B2,11");
+    numerotation(f, nullptr);
+    ASSERT_EQ(1, squareNumbers);
+    for (int turns = 1; turns <= 2; ++turns) {
+        SCOPED_TRACE(turns);
+        Change_dir(f, nullptr);
+        const QImage shown = f->CanvasImage().copy(0, 0, 520, 520);
+        const QImage shown3d = f->Image5->Picture.Image().copy();
+        placer_pions(f, nullptr);
+        EXPECT_EQ(f->CanvasImage().copy(0, 0, 520, 520), shown);
+        EXPECT_EQ(f->Image5->Picture.Image(), shown3d);
+    }
+    numerotation(f, nullptr);
+}
+
+// The direction panel makes another position of the same picture (White's men at home become men
+// a step from crowning): the evaluations shown are that position's.
+TEST_F(PositionSetup, ChangeDirShowsTheEvaluationsOfTheTurnedPosition) {
+    checkLanguage(0);
+    auto shown = [&] { return f->find<TEdit>("Blancs")->Text() + "|" + f->find<TEdit>("Noirs")->Text(); };
+    setPosition("W:W10,14,15,19,20:B39,43,44,45");
+    showStaticEvaluations(f);
+    const QString turned = shown();
+    setPosition("W:W31,32,36,37,41:B6,7,8,12");
+    showStaticEvaluations(f);
+    const QString before = shown();
+    ASSERT_NE(before, turned);
+    Change_dir(f, nullptr);
+    EXPECT_EQ(turned, shown());
+    Change_dir(f, nullptr);
+    EXPECT_EQ(before, shown());
+}
+
+// Each side's clock and count stay beside the edge it plays from, in 2D and 3D, whether the
+// board was turned by "Inverser" or by the direction panel.
+TEST_F(PositionSetup, ChangeDirMovesEachSidesClockPanelsWithItsEdge) {
+    checkLanguage(0);
+    setPosition("W:W33:B11");
+    auto tops = [&] {
+        return std::vector<int>{f->control("Panel6")->Top(), f->control("Panel7")->Top(),
+                                f->control("Horlogenoir3d")->Top(), f->control("Horlogeblanc3d")->Top()};
+    };
+    const std::vector<int> design{8, 428, 56, 448}, swapped{428, 8, 448, 56};
+    ASSERT_EQ(design, tops());
+    Inverser(f, nullptr);
+    ASSERT_EQ(swapped, tops());
+    // White's men now run from the bottom again: Black's panel goes back to the top.
+    Change_dir(f, nullptr);
+    EXPECT_EQ(0, boardInverted);
+    EXPECT_EQ(design, tops());
+    Change_dir(f, nullptr);
+    EXPECT_EQ(1, boardInverted);
+    EXPECT_EQ(swapped, tops());
+    Inverser(f, nullptr);
+    EXPECT_EQ(design, tops());
+}
+
 TEST_F(PositionSetup, ChangeCouleurReadsEveryLanguagesTextAndGivesThePersonTheMove) {
     struct Case {
         int language;
@@ -190,6 +360,34 @@ TEST_F(PositionSetup, ChangeCouleurReadsEveryLanguagesTextAndGivesThePersonTheMo
     checkLanguage(-1);
     Change_couleur(f, nullptr);
     EXPECT_EQ(QString("Ordinateur blanc"), caption("Couleurordi"));
+}
+
+// "Ordinateur joue" chosen first, then the computer's colour: the computer still has the move,
+// so its new colour is to move; otherwise it would take the person's men and play them.
+TEST_F(PositionSetup, ChangeCouleurOnTheComputersTurnGivesTheMoveToTheComputersColour) {
+    checkLanguage(0);
+    setPosition("W:W31-50:B1-20");
+    f->panel("Couleurordi")->setCaption("Ordinateur noir");
+    f->panel("Couleurjoue")->setCaption("Joueur joue");
+    computerIsBlack = 1;
+    Couleur_joue(f, nullptr);
+    ASSERT_EQ(1, computersTurn);
+    ASSERT_EQ(Black, sideToMove);
+    const struct {
+        int computerIsBlack;
+        Side toMove;
+    } steps[] = {{0, White}, {1, Black}, {0, White}};
+    for (const auto& step : steps) {
+        Change_couleur(f, nullptr);
+        EXPECT_EQ(step.computerIsBlack, computerIsBlack);
+        EXPECT_EQ(step.toMove, sideToMove);
+    }
+    // Back to the person's turn: the person's colour (Black, the computer being White) moves.
+    Couleur_joue(f, nullptr);
+    EXPECT_EQ(0, computersTurn);
+    EXPECT_EQ(Black, sideToMove);
+    Change_couleur(f, nullptr);
+    EXPECT_EQ(White, sideToMove);
 }
 
 TEST_F(PositionSetup, CouleurJoueSwitchesInEveryLanguageAndFlipsTheSideEachTime) {
@@ -230,15 +428,24 @@ TEST_F(PositionSetup, SwitchingTheModeDuringTheComputersTurnGivesTheMoveBackThro
     EXPECT_EQ(f->find<TTabSheet>("Calcul"), f->Onglet->ActivePage());
 }
 
+// The menu enters the set-up as the page does, opening lines switched off included: from a
+// position set up by hand they would play the moves of another game.
 TEST_F(PositionSetup, TheMenuItemSwitchesToThe2dBoardAndTheSetUpTab) {
     Damier3D1Click(f, nullptr);
+    bookEnabled = 1;
+    f->item("Bibliothquesactives1")->setChecked(true);
     Installeruneposition1Click(f, nullptr);
     EXPECT_EQ(1, positionSetupMode);
     EXPECT_TRUE(f->item("Damier2D1")->Checked());
     EXPECT_FALSE(f->panel("Panel10")->Visible());
     EXPECT_EQ(f->find<TTabSheet>("Probleme0"), f->Onglet->ActivePage());
-    Installeruneposition1Click(f, nullptr);  // used again: the mode ends
+    EXPECT_EQ(0, bookEnabled);
+    EXPECT_FALSE(f->item("Bibliothquesactives1")->Checked());
+    Bibliothquesactives1Click(f, nullptr);  // switched back on by hand during the set-up
+    ASSERT_EQ(1, bookEnabled);
+    Installeruneposition1Click(f, nullptr);  // used again: the mode ends, the lines stay as they are
     EXPECT_EQ(0, positionSetupMode);
     EXPECT_TRUE(f->item("Ouvertures1")->Enabled());
+    EXPECT_EQ(1, bookEnabled);
     Damier3D1Click(f, nullptr);
 }

@@ -2,7 +2,10 @@
 #include <QKeySequence>
 
 #include "boardview/board2d.h"
+#include "game/clocks.h"
 #include "game/end_game.h"
+#include "game/game_state.h"
+#include "game/setup_tab.h"
 #include "new_game_fixture.h"
 
 namespace {
@@ -389,6 +392,27 @@ TEST_F(NewGame, ListClicksCopyTheSelectedName) {
         l.handler(f, nullptr);
         EXPECT_EQ(QString("Bob"), edit(l.editName)->Text());
     }
+}
+
+// Opened while pieces are being placed, the dialog ends the set-up as leaving its page does: the
+// pickers must not stay on screen while board clicks play moves, started game or not.
+TEST_F(NewGame, OpeningDuringTheSetUpEndsItWithItsBox) {
+    f->Onglet->setActivePage(f->find<TTabSheet>("Probleme0"));
+    Entrerpositionclick(f, nullptr);
+    ASSERT_EQ(1, positionSetupMode);
+    ASSERT_TRUE(f->control("Probleme")->Visible());
+    f->item("Damier2D1")->setChecked(true);
+    const std::int32_t longAgo = nowSeconds() - 600;
+    whiteTurnStart = blackTurnStart = longAgo;
+    open();
+    f->find<TBitBtn>("Annule_nouveau")->userClick();
+    EXPECT_EQ(0, positionSetupMode);
+    EXPECT_FALSE(f->control("Probleme")->Visible());
+    EXPECT_TRUE(f->item("Ouvertures1")->Enabled());
+    // The ten minutes spent placing pieces are nobody's.
+    EXPECT_NE(longAgo, whiteTurnStart);
+    EXPECT_NE(longAgo, blackTurnStart);
+    f->Onglet->setActivePage(f->find<TTabSheet>("Liste"));
 }
 
 TEST_F(NewGame, CancelButtonsHideTheDialog) {
