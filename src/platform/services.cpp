@@ -89,21 +89,42 @@ bool Services::printDialog() {
     return dialog.exec() == QDialog::Accepted;
 }
 
+namespace {
+// A line wider than the page goes on over the next printed lines, broken after a blank where
+// one fits, so that nothing of it falls off the paper's edge.
+QStringList fitToWidth(const QString& line, const QFontMetrics& metrics, int width) {
+    QStringList pieces;
+    QString rest = line;
+    while (metrics.horizontalAdvance(rest) > width) {
+        qsizetype fits = 1;
+        while (fits < rest.size() && metrics.horizontalAdvance(rest.left(fits + 1)) <= width) ++fits;
+        const qsizetype blank = rest.lastIndexOf(' ', fits);
+        const qsizetype cut = blank > 0 ? blank + 1 : fits;
+        pieces << rest.left(cut);
+        rest = rest.mid(cut);
+    }
+    pieces << rest;
+    return pieces;
+}
+}  // namespace
+
 bool Services::printText(const QStringList& lines) {
     QPrinter& out = printer();
     QPainter painter;
     if (!painter.begin(&out)) return false;
     painter.setFont(QFont("Monospace", 10));
     const int lineHeight = painter.fontMetrics().height();
-    const int pageHeight = out.pageLayout().paintRectPixels(out.resolution()).height();
+    const QRect page = out.pageLayout().paintRectPixels(out.resolution());
     int y = lineHeight;
     for (const QString& line : lines) {
-        if (y > pageHeight - lineHeight) {
-            if (!out.newPage()) return false;
-            y = lineHeight;
+        for (const QString& piece : fitToWidth(line, painter.fontMetrics(), page.width())) {
+            if (y > page.height() - lineHeight) {
+                if (!out.newPage()) return false;
+                y = lineHeight;
+            }
+            painter.drawText(0, y, piece);
+            y += lineHeight;
         }
-        painter.drawText(0, y, line);
-        y += lineHeight;
     }
     return painter.end() && out.printerState() != QPrinter::Error;
 }

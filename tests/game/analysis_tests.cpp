@@ -297,6 +297,9 @@ TEST_F(AnalysisTest, PrintingToAPdfFileWritesTheReportAndAFailureIsReported) {
     EXPECT_TRUE(real.boxes.empty());
     const QString text = QString::fromStdString(pdfText(pdf)).simplified();
     EXPECT_TRUE(text.contains("Ana Rui")) << text.toStdString();
+    // The legend is wider than the page: it goes on over the next line, none of it lost.
+    const QString legend = QString::fromUtf8(analysisLegend(ReportLanguage::French));
+    EXPECT_TRUE(text.contains(legend.simplified())) << text.toStdString();
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(text.contains(lines[i].simplified())) << lines[i].toStdString();
 
     PdfPrintingServices broken(dir / "missing" / "analyse.pdf");
