@@ -165,12 +165,25 @@ bool carriesTag(const GameText& t) {
 
 // A half-move's squares at the place of its from-square; `extra` grows by 3 for every landing
 // square written on the way, and `dashAt` is where the first such "-" would be.
+// A capture may also be written with the squares it lands on (28x19x30): the last is its
+// to-square, the others tell apart routes that share from- and to-square, and `extra` grows
+// by 3 for each of them, so the next half-move is read after them.
 void readHalfMove(const GameText& t, std::ptrdiff_t fromAt, std::ptrdiff_t dashAt, std::ptrdiff_t& extra,
-                  std::int32_t& from, std::int32_t& to) {
+                  std::int32_t& from, std::int32_t& to, LandingSquares& via) {
     const std::ptrdiff_t e0 = extra;
     from = squareFromDigits(t.at(fromAt), t.at(fromAt + 1));
     to = squareFromDigits(t.at(fromAt + 3), t.at(fromAt + 4));
-    if (from && to) return;
+    if (from && to) {
+        for (std::ptrdiff_t at = fromAt + 5; t.at(at) == 'x' && via.count < maxCaptures; at += 3) {
+            const char tens = t.at(at + 1);
+            const int next = tens >= '0' && tens <= '9' ? squareFromDigits(tens, t.at(at + 2)) : 0;
+            if (!next) break;
+            via.squares[via.count++] = std::uint8_t(to);
+            to = next;
+            extra += 3;
+        }
+        return;
+    }
     const int byName = squareFromAlgebraic(t.at(fromAt), t.at(fromAt + 1));
     while (t.at(dashAt + (extra - e0)) == '-') extra += 3;
     const std::ptrdiff_t shift = extra - e0;
@@ -480,8 +493,8 @@ TextGame readTextGame(const std::string& text, const TextGameSpan& game) {
         // A one-digit from-square is read with the blank before it.
         if (t.at(p + 2) == '-' || t.at(p + 2) == 'x') --p;
         std::ptrdiff_t e = 0;
-        readHalfMove(t, p + 1, p + 6, e, g.from[k], g.to[k]);
-        readHalfMove(t, p + e + 7, p + e + 12, e, g.from[k + 1], g.to[k + 1]);
+        readHalfMove(t, p + 1, p + 6, e, g.from[k], g.to[k], g.via[k]);
+        readHalfMove(t, p + e + 7, p + e + 12, e, g.from[k + 1], g.to[k + 1], g.via[k + 1]);
         k += 2;
         // Never this move number's point again, even after the step back over a short square.
         p = t.find('.', std::max(p + e + 1, point + 1));
