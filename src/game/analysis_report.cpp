@@ -106,10 +106,6 @@ AnalysisLines formatAnalysisLines(ReportLanguage language, const AnalysisLineInp
     return out;
 }
 
-int reportItemCount(int analysisPlyEnd, int moveNumber, int listCount) {
-    return std::clamp(analysisPlyEnd - moveNumber, 0, std::max(listCount, 0));
-}
-
 std::vector<std::string> reportPrintLines(const std::string& whiteName, const std::string& blackName,
                                           const std::string& legend, const std::vector<std::string>& items) {
     std::vector<std::string> lines{"", "", whiteName + std::string(25, ' ') + blackName, legend};
