@@ -100,10 +100,7 @@ TEST_F(AnalysisTest, AtPlyZeroNothingHappens) {
 
 TEST_F(AnalysisTest, StartedInTheMiddleTheFirstLineScoresThePlayedMoveZero) {
     blunderGame();
-    moveNumber = 1;
-    restoreGameRecordEntry();
-    std::memcpy(boardSnapshot, board, sizeof boardSnapshot);
-    sideToMove = Black;
+    showPly(1, Black);
     Analyser(f, nullptr);
     const QStringList lines = reportLines();
     ASSERT_EQ(lines.size(), 4) << lines.join("\n").toStdString();
@@ -267,10 +264,7 @@ TEST_F(AnalysisTest, SavingAndPrintingTakeEveryMoveLineWhereverTheBoardStands) {
     }
 
     // Started in the middle, the move played from the start ply has its line in the file too.
-    moveNumber = 2;
-    restoreGameRecordEntry();
-    std::memcpy(boardSnapshot, board, sizeof boardSnapshot);
-    sideToMove = White;
+    showPly(2, White);
     Analyser(f, nullptr);
     const QStringList fromTheMiddle = reportLines();
     ASSERT_EQ(fromTheMiddle.size(), 5) << fromTheMiddle.join("\n").toStdString();
