@@ -60,7 +60,9 @@ std::optional<std::string> textOfFile(std::span<const std::uint8_t> bytes) {
     std::string text;
     text.reserve(n + n / 8);
     bool blank = true;
-    for (std::size_t i = 0; i < n; ++i) {
+    // The mark some editors put before a UTF-8 text is no part of it (nor of White's name).
+    const bool marked = n >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF;
+    for (std::size_t i = marked ? 3 : 0; i < n; ++i) {
         const std::uint8_t c = bytes[i];
         if (c == '\r' || c == '\n') {
             // Every line end read (CR LF, LF, CR) becomes CR LF: the reading below finds lines
@@ -405,15 +407,11 @@ bool holdsTagPairs(const std::string& text) {
     return false;
 }
 
-constexpr char byteOrderMark[] = "\xEF\xBB\xBF";
-}  // namespace
-
-namespace {
 // Games in the portable notation follow one another, each up to its result or the next tags;
 // the empty lines between tags and moves do not end a game there.
 std::vector<TextGameSpan> listPdnGames(const std::string& text) {
     std::vector<TextGameSpan> games;
-    std::size_t start = text.starts_with(byteOrderMark) ? std::size(byteOrderMark) - 1 : 0;
+    std::size_t start = 0;
     while (games.size() < std::size_t(maxListedGames)) {
         while (start < text.size() && isBlank(text[start])) ++start;
         if (start >= text.size()) break;

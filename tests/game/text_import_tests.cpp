@@ -210,6 +210,10 @@ TEST_F(TextImport, ReadingPlacesOfTheFormat) {
          "\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89", "B", {}},
         {"moves only", "1. 32-28 19-24 2. 31-26 18-23 3. 28x30", "", "",
          {{32, 28}, {19, 24}, {31, 26}, {18, 23}, {28, 30}, {0, 0}}, false},
+        // As a text editor may save the file: the mark is no part of White's name.
+        {"a byte order mark", "\xEF\xBB\xBF" "Alpha-Beta \r\nSolvagen144\r\n 1.32-28 19-24", "Alpha", "Beta",
+         {{32, 28}, {19, 24}}},
+        {"a byte order mark before the moves", "\xEF\xBB\xBF 1.32-28 19-24", "", "", {{32, 28}, {19, 24}}, false},
     };
     for (const auto& c : cases) {
         const auto text = textOfFile({reinterpret_cast<const std::uint8_t*>(c.text.data()), c.text.size()});
