@@ -234,6 +234,7 @@ void Analyser(TForm1* form, TObject*) {
     walkRunning = true;
     nextGameAfterWalk = false;
     discardSearch = 0;
+    std::fill(std::begin(scoreAtPly), std::end(scoreAtPly), notAnalysed);
 
     bool kept = true;
     {
