@@ -71,7 +71,14 @@ std::optional<std::filesystem::path> Services::fileDialog(const FileDialogReques
         if (i >= 0 && i < filters.size()) dialog.selectNameFilter(filters[i]);
     }
     if (!r.fileName.isEmpty() && !containsWildcard(r.fileName)) dialog.selectFile(r.fileName);
-    if (!r.defaultExt.isEmpty()) dialog.setDefaultSuffix(r.defaultExt);
+    if (!r.defaultExt.isEmpty()) {
+        dialog.setDefaultSuffix(r.defaultExt);
+        // A file type the user picks gives its own extension to a name typed without one.
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, r](const QString& chosen) {
+            const QString ext = nameFilterExtension(chosen);
+            dialog.setDefaultSuffix(ext.isEmpty() ? r.defaultExt : ext);
+        });
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return std::filesystem::path(dialog.selectedFiles().first().toStdString());
 }
