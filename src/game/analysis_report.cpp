@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QSaveFile>
 #include <QString>
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 

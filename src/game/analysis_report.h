@@ -42,7 +42,6 @@ bool analysisLineMarked(int bestScore, int playedScore);
 
 AnalysisLines formatAnalysisLines(ReportLanguage language, const AnalysisLineInput& in);
 
-
 // The printed report: two empty lines, the players, the legend, then the items.
 std::vector<std::string> reportPrintLines(const std::string& whiteName, const std::string& blackName,
                                           const std::string& legend, const std::vector<std::string>& items);

@@ -166,10 +166,9 @@ bool carriesTag(const GameText& t) {
 }
 
 // A half-move's squares at the place of its from-square; `extra` grows by 3 for every landing
-// square written on the way, and `dashAt` is where the first such "-" would be.
-// A capture may also be written with the squares it lands on (28x19x30): the last is its
-// to-square, the others tell apart routes that share from- and to-square, and `extra` grows
-// by 3 for each of them, so the next half-move is read after them.
+// square written on the way, so the next half-move is read after them. Algebraic names pass
+// them over after a "-" (`dashAt` is where the first would be); numbers keep them after an "x"
+// (28x19x30: the last is the to-square, the others in `via` tell apart routes that share both).
 void readHalfMove(const GameText& t, std::ptrdiff_t fromAt, std::ptrdiff_t dashAt, std::ptrdiff_t& extra,
                   std::int32_t& from, std::int32_t& to, LandingSquares& via) {
     const std::ptrdiff_t e0 = extra;
