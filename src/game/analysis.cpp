@@ -234,6 +234,7 @@ void Analyser(TForm1* form, TObject*) {
     walkRunning = true;
     nextGameAfterWalk = false;
     discardSearch = 0;
+    std::fill(std::begin(scoreAtPly), std::end(scoreAtPly), notAnalysed);
 
     bool kept = true;
     {
@@ -297,8 +298,9 @@ void Button4Click(TForm1* form, TObject* sender) { fin_analyse(form, sender); }
 namespace {
 std::vector<std::string> reportItems() {
     TListBox* list = reportList();
-    // Move lines only: a walk stopped early has fewer of them than plies.
-    const int n = reportItemCount(analysisPlyEnd, moveNumber, std::min(moveLinesWritten, list->Count()));
+    // The move lines the walk wrote, whatever position the board shows by now: a step through
+    // the game after the walk must not make the saved report shorter or empty.
+    const int n = std::min(moveLinesWritten, list->Count());
     std::vector<std::string> items;
     for (int i = 0; i < n; ++i) items.push_back(list->Item(i).toStdString());
     return items;

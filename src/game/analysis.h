@@ -13,6 +13,9 @@
 // The score the walk found for the position at each ply, from the view of the side to move
 // there (internal units); the learning from a game reads it.
 extern std::int16_t scoreAtPly[256];
+// The mark of a ply the last walk did not score (no search gives this value): a score left
+// from an earlier analysis belongs to another position and must not be learnt.
+inline constexpr std::int16_t notAnalysed = INT16_MIN;
 // The ply the walk started at: it bounds the lines saved and printed.
 extern std::int32_t analysisPlyEnd;
 // The same start ply, for the engine and for navigation from the report.

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QSaveFile>
 #include <QString>
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -104,10 +103,6 @@ AnalysisLines formatAnalysisLines(ReportLanguage language, const AnalysisLineInp
         out.shortLine = "*" + out.shortLine;
     }
     return out;
-}
-
-int reportItemCount(int analysisPlyEnd, int moveNumber, int listCount) {
-    return std::clamp(analysisPlyEnd - moveNumber, 0, std::max(listCount, 0));
 }
 
 std::vector<std::string> reportPrintLines(const std::string& whiteName, const std::string& blackName,

@@ -42,10 +42,6 @@ bool analysisLineMarked(int bestScore, int playedScore);
 
 AnalysisLines formatAnalysisLines(ReportLanguage language, const AnalysisLineInput& in);
 
-// How many report items a save or a print takes: the move lines of the walk from the start ply
-// down to the ply shown, never more than the list holds.
-int reportItemCount(int analysisPlyEnd, int moveNumber, int listCount);
-
 // The printed report: two empty lines, the players, the legend, then the items.
 std::vector<std::string> reportPrintLines(const std::string& whiteName, const std::string& blackName,
                                           const std::string& legend, const std::vector<std::string>& items);

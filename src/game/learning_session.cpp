@@ -42,6 +42,7 @@ void Apprendreposition1Click(TForm1* form, TObject* sender) {
         // A record entry without a move to it (damaged data) says nothing of the side to move.
         if (to < 1 || to > 50) continue;
         if (moveNumber <= lastUnlearntPly || !learnableMaterial(board)) continue;
+        if (scoreAtPly[moveNumber] == notAnalysed) continue;  // beyond what the analysis walked
         computeHashKeys();
         if (!learnPosition(scoreAtPly[moveNumber], sideToMoveAfter(board, to)) && !reported) {
             reported = true;

@@ -60,7 +60,9 @@ std::optional<std::string> textOfFile(std::span<const std::uint8_t> bytes) {
     std::string text;
     text.reserve(n + n / 8);
     bool blank = true;
-    for (std::size_t i = 0; i < n; ++i) {
+    // The mark some editors put before a UTF-8 text is no part of it (nor of White's name).
+    const bool marked = n >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF;
+    for (std::size_t i = marked ? 3 : 0; i < n; ++i) {
         const std::uint8_t c = bytes[i];
         if (c == '\r' || c == '\n') {
             // Every line end read (CR LF, LF, CR) becomes CR LF: the reading below finds lines
@@ -164,13 +166,25 @@ bool carriesTag(const GameText& t) {
 }
 
 // A half-move's squares at the place of its from-square; `extra` grows by 3 for every landing
-// square written on the way, and `dashAt` is where the first such "-" would be.
+// square written on the way, so the next half-move is read after them. Algebraic names pass
+// them over after a "-" (`dashAt` is where the first would be); numbers keep them after an "x"
+// (28x19x30: the last is the to-square, the others in `via` tell apart routes that share both).
 void readHalfMove(const GameText& t, std::ptrdiff_t fromAt, std::ptrdiff_t dashAt, std::ptrdiff_t& extra,
-                  std::int32_t& from, std::int32_t& to) {
+                  std::int32_t& from, std::int32_t& to, LandingSquares& via) {
     const std::ptrdiff_t e0 = extra;
     from = squareFromDigits(t.at(fromAt), t.at(fromAt + 1));
     to = squareFromDigits(t.at(fromAt + 3), t.at(fromAt + 4));
-    if (from && to) return;
+    if (from && to) {
+        for (std::ptrdiff_t at = fromAt + 5; t.at(at) == 'x' && via.count < maxCaptures; at += 3) {
+            const char tens = t.at(at + 1);
+            const int next = tens >= '0' && tens <= '9' ? squareFromDigits(tens, t.at(at + 2)) : 0;
+            if (!next) break;
+            via.squares[via.count++] = std::uint8_t(to);
+            to = next;
+            extra += 3;
+        }
+        return;
+    }
     const int byName = squareFromAlgebraic(t.at(fromAt), t.at(fromAt + 1));
     while (t.at(dashAt + (extra - e0)) == '-') extra += 3;
     const std::ptrdiff_t shift = extra - e0;
@@ -392,15 +406,11 @@ bool holdsTagPairs(const std::string& text) {
     return false;
 }
 
-constexpr char byteOrderMark[] = "\xEF\xBB\xBF";
-}  // namespace
-
-namespace {
 // Games in the portable notation follow one another, each up to its result or the next tags;
 // the empty lines between tags and moves do not end a game there.
 std::vector<TextGameSpan> listPdnGames(const std::string& text) {
     std::vector<TextGameSpan> games;
-    std::size_t start = text.starts_with(byteOrderMark) ? std::size(byteOrderMark) - 1 : 0;
+    std::size_t start = 0;
     while (games.size() < std::size_t(maxListedGames)) {
         while (start < text.size() && isBlank(text[start])) ++start;
         if (start >= text.size()) break;
@@ -480,8 +490,8 @@ TextGame readTextGame(const std::string& text, const TextGameSpan& game) {
         // A one-digit from-square is read with the blank before it.
         if (t.at(p + 2) == '-' || t.at(p + 2) == 'x') --p;
         std::ptrdiff_t e = 0;
-        readHalfMove(t, p + 1, p + 6, e, g.from[k], g.to[k]);
-        readHalfMove(t, p + e + 7, p + e + 12, e, g.from[k + 1], g.to[k + 1]);
+        readHalfMove(t, p + 1, p + 6, e, g.from[k], g.to[k], g.via[k]);
+        readHalfMove(t, p + e + 7, p + e + 12, e, g.from[k + 1], g.to[k + 1], g.via[k + 1]);
         k += 2;
         // Never this move number's point again, even after the step back over a short square.
         p = t.find('.', std::max(p + e + 1, point + 1));

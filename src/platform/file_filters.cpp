@@ -48,6 +48,14 @@ QStringList qtNameFilters(const QString& filter) {
     return out;
 }
 
+QString nameFilterExtension(const QString& qtNameFilter) {
+    const auto m = QRegularExpression("\\(([^)]*)\\)\\s*$").match(qtNameFilter);
+    const QStringList patterns = splitPatterns(m.hasMatch() ? m.captured(1) : qtNameFilter);
+    if (patterns.size() != 1) return {};
+    const auto ext = QRegularExpression("^\\*\\.([A-Za-z0-9]+)$").match(patterns[0]);
+    return ext.hasMatch() ? ext.captured(1).toLower() : QString();
+}
+
 bool matchesPatterns(const QString& fileName, const QStringList& patterns) {
     for (const QString& p : patterns) {
         if (p == "*" || p == "*.*") return true;

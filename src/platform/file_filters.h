@@ -14,6 +14,9 @@ struct FileFilter {
 std::vector<FileFilter> parseFileFilter(const QString& filter);
 // The same filters as Qt's dialog wants them: "Description (*.a *.b)".
 QStringList qtNameFilters(const QString& filter);
+// The one extension a dialog's name filter ("Commentaires (*.DAMT)") gives its files, in lower
+// case; empty when the filter allows several or any.
+QString nameFilterExtension(const QString& qtNameFilter);
 // True when the file name matches one of the patterns, ignoring case.
 bool matchesPatterns(const QString& fileName, const QStringList& patterns);
 bool containsWildcard(const QString& name);

@@ -71,7 +71,14 @@ std::optional<std::filesystem::path> Services::fileDialog(const FileDialogReques
         if (i >= 0 && i < filters.size()) dialog.selectNameFilter(filters[i]);
     }
     if (!r.fileName.isEmpty() && !containsWildcard(r.fileName)) dialog.selectFile(r.fileName);
-    if (!r.defaultExt.isEmpty()) dialog.setDefaultSuffix(r.defaultExt);
+    if (!r.defaultExt.isEmpty()) {
+        dialog.setDefaultSuffix(r.defaultExt);
+        // A file type the user picks gives its own extension to a name typed without one.
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, r](const QString& chosen) {
+            const QString ext = nameFilterExtension(chosen);
+            dialog.setDefaultSuffix(ext.isEmpty() ? r.defaultExt : ext);
+        });
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return std::filesystem::path(dialog.selectedFiles().first().toStdString());
 }
@@ -89,21 +96,42 @@ bool Services::printDialog() {
     return dialog.exec() == QDialog::Accepted;
 }
 
+namespace {
+// A line wider than the page goes on over the next printed lines, broken after a blank where
+// one fits, so that nothing of it falls off the paper's edge.
+QStringList fitToWidth(const QString& line, const QFontMetrics& metrics, int width) {
+    QStringList pieces;
+    QString rest = line;
+    while (metrics.horizontalAdvance(rest) > width) {
+        qsizetype fits = 1;
+        while (fits < rest.size() && metrics.horizontalAdvance(rest.left(fits + 1)) <= width) ++fits;
+        const qsizetype blank = rest.lastIndexOf(' ', fits);
+        const qsizetype cut = blank > 0 ? blank + 1 : fits;
+        pieces << rest.left(cut);
+        rest = rest.mid(cut);
+    }
+    pieces << rest;
+    return pieces;
+}
+}  // namespace
+
 bool Services::printText(const QStringList& lines) {
     QPrinter& out = printer();
     QPainter painter;
     if (!painter.begin(&out)) return false;
     painter.setFont(QFont("Monospace", 10));
     const int lineHeight = painter.fontMetrics().height();
-    const int pageHeight = out.pageLayout().paintRectPixels(out.resolution()).height();
+    const QRect page = out.pageLayout().paintRectPixels(out.resolution());
     int y = lineHeight;
     for (const QString& line : lines) {
-        if (y > pageHeight - lineHeight) {
-            if (!out.newPage()) return false;
-            y = lineHeight;
+        for (const QString& piece : fitToWidth(line, painter.fontMetrics(), page.width())) {
+            if (y > page.height() - lineHeight) {
+                if (!out.newPage()) return false;
+                y = lineHeight;
+            }
+            painter.drawText(0, y, piece);
+            y += lineHeight;
         }
-        painter.drawText(0, y, line);
-        y += lineHeight;
     }
     return painter.end() && out.printerState() != QPrinter::Error;
 }

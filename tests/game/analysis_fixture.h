@@ -79,6 +79,14 @@ struct AnalysisFixture : FlowFixture {
         play(12, 17);
     }
 
+    // The game shown at an earlier ply, as a step back leaves it.
+    void showPly(int ply, Side side) {
+        moveNumber = ply;
+        restoreGameRecordEntry();
+        std::memcpy(boardSnapshot, board, sizeof boardSnapshot);
+        sideToMove = side;
+    }
+
     // The report line of the move played from ply k after a walk down to ply 0.
     QString lineOfPly(int k) const { return report()->Item(k); }
 };

@@ -117,14 +117,6 @@ TEST(AnalysisReportText, HeaderAndLegendReadEnglishForSpanishAndTheOthers) {
     EXPECT_EQ(analysisLegend(ReportLanguage::Spanish), analysisLegend(ReportLanguage::English));
 }
 
-TEST(AnalysisReportText, ItemCountStaysInsideTheList) {
-    EXPECT_EQ(reportItemCount(40, 0, 42), 40);
-    EXPECT_EQ(reportItemCount(40, 10, 42), 30);
-    EXPECT_EQ(reportItemCount(40, 0, 12), 12);  // the list holds fewer lines
-    EXPECT_EQ(reportItemCount(5, 9, 42), 0);    // the user stepped past the start ply
-    EXPECT_EQ(reportItemCount(5, 0, 0), 0);
-}
-
 TEST(AnalysisReportText, PrintedReportStartsWithTwoEmptyLinesNamesAndLegend) {
     const auto lines = reportPrintLines("Ana", "Rui", "legend", {"a", "b"});
     const std::vector<std::string> expected{"", "", "Ana                         Rui", "legend", "a", "b"};

@@ -100,10 +100,7 @@ TEST_F(AnalysisTest, AtPlyZeroNothingHappens) {
 
 TEST_F(AnalysisTest, StartedInTheMiddleTheFirstLineScoresThePlayedMoveZero) {
     blunderGame();
-    moveNumber = 1;
-    restoreGameRecordEntry();
-    std::memcpy(boardSnapshot, board, sizeof boardSnapshot);
-    sideToMove = Black;
+    showPly(1, Black);
     Analyser(f, nullptr);
     const QStringList lines = reportLines();
     ASSERT_EQ(lines.size(), 4) << lines.join("\n").toStdString();
@@ -245,6 +242,39 @@ TEST_F(AnalysisTest, SavingAfterAFullWalkWritesOneLinePerMoveAndNoLegend) {
     EXPECT_TRUE(svc.boxes.empty());
 }
 
+TEST_F(AnalysisTest, SavingAndPrintingTakeEveryMoveLineWhereverTheBoardStands) {
+    blunderGame();
+    Analyser(f, nullptr);
+    const QStringList lines = reportLines();
+    ASSERT_EQ(lines.size(), 6);
+    std::string moveLines;
+    for (int i = 0; i < 4; ++i) moveLines += lines[i].toStdString() + "\n";
+
+    // After the walk the user looks at the end of the game, or at a move in the middle.
+    for (auto step : {Aller_fin, revenir_debut, avancer, avancer}) {
+        step(f, nullptr);
+        const auto path = dir / ("report" + std::to_string(moveNumber) + ".txt");
+        svc.dialogAnswers.push_back(path);
+        Button3Click(f, nullptr);
+        EXPECT_EQ(readFile(path), moveLines) << "saved at ply " << moveNumber;
+        svc.printed.clear();
+        Button3aClick(f, nullptr);
+        ASSERT_EQ(svc.printed.size(), 1u);
+        EXPECT_EQ(svc.printed[0].mid(4), lines.mid(0, 4)) << "printed at ply " << moveNumber;
+    }
+
+    // Started in the middle, the move played from the start ply has its line in the file too.
+    showPly(2, White);
+    Analyser(f, nullptr);
+    const QStringList fromTheMiddle = reportLines();
+    ASSERT_EQ(fromTheMiddle.size(), 5) << fromTheMiddle.join("\n").toStdString();
+    const auto path = dir / "middle.txt";
+    svc.dialogAnswers.push_back(path);
+    Button3Click(f, nullptr);
+    EXPECT_EQ(readFile(path), (fromTheMiddle.mid(0, 3).join("\n") + "\n").toStdString());
+    EXPECT_TRUE(svc.boxes.empty());
+}
+
 TEST_F(AnalysisTest, AReportThatCannotBeWrittenSaysSoAndKeepsTheOldFile) {
     blunderGame();
     Analyser(f, nullptr);
@@ -297,6 +327,9 @@ TEST_F(AnalysisTest, PrintingToAPdfFileWritesTheReportAndAFailureIsReported) {
     EXPECT_TRUE(real.boxes.empty());
     const QString text = QString::fromStdString(pdfText(pdf)).simplified();
     EXPECT_TRUE(text.contains("Ana Rui")) << text.toStdString();
+    // The legend is wider than the page: it goes on over the next line, none of it lost.
+    const QString legend = QString::fromUtf8(analysisLegend(ReportLanguage::French));
+    EXPECT_TRUE(text.contains(legend.simplified())) << text.toStdString();
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(text.contains(lines[i].simplified())) << lines[i].toStdString();
 
     PdfPrintingServices broken(dir / "missing" / "analyse.pdf");

@@ -107,6 +107,30 @@ TEST_F(LearningTest, AGameOfTwentyPliesLearnsNothing) {
     EXPECT_FALSE(std::filesystem::exists(damDat()));
 }
 
+TEST_F(LearningTest, OnlyThePliesTheLastAnalysisScoredAreLearnt) {
+    distinctGame(30);  // scoreAtPly holds 10 × k, as an analysis of another game left it
+    showPly(25, Black);
+    analysisThink = [](Side, const ThinkInputs&) {
+        lastScore = 77;
+        ThinkResult r;
+        r.outcome = ThinkOutcome::Chosen;
+        return r;
+    };
+    Analyser(f, nullptr);
+    ASSERT_EQ(moveNumber, 0);
+    Apprendreposition1Click(f, nullptr);
+    EXPECT_EQ(moveNumber, 30);
+    for (int k = 21; k <= 30; ++k) {
+        const LearnEntry* e = learntAt(k);
+        if (k <= 25) {
+            ASSERT_NE(e, nullptr) << "ply " << k;
+            EXPECT_EQ(e->score, 77) << "ply " << k;
+        } else {
+            EXPECT_EQ(e, nullptr) << "ply " << k << " lies beyond the start of the analysis";
+        }
+    }
+}
+
 TEST_F(LearningTest, AnUnbalancedPositionIsNotLearnt) {
     distinctGame(22);
     // Ply 21 loses two white men: 24 against 30.

@@ -196,6 +196,8 @@ TEST_F(TextImport, ReadingPlacesOfTheFormat) {
         {"blank before a one-digit square", "A-B\r\n 1. 5-10 20-25", "A", "B", {{5, 10}, {20, 25}}},
         {"one-digit square without the blank", "A-B\r\n 1.5-10 20-25", "A", "B", {{0, 10}, {20, 25}}},
         {"capture with x", "A-B\r\n 1.28x10 19-23", "A", "B", {{28, 10}, {19, 23}}},
+        {"captures with their landing squares", "A-B\r\n 1.28x19x30 23x32x41x50   2.31-26 18-23", "A", "B",
+         {{28, 30}, {23, 50}, {31, 26}, {18, 23}}},
         {"algebraic", "A-B\r\n1.C3-D4 F6-E5", "A", "B", {{22, 18}, {11, 15}}},
         {"landing squares passed over", "A-B\r\n1.A3-C5-E7 B6-A5", "A", "B", {{21, 7}, {9, 13}}},
         {"white alone at the end", "A-B\r\n 1.32-28 19-24   2.31-26", "A", "B", {{32, 28}, {19, 24}, {31, 26}, {0, 0}}},
@@ -208,6 +210,10 @@ TEST_F(TextImport, ReadingPlacesOfTheFormat) {
          "\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89\xC3\x89", "B", {}},
         {"moves only", "1. 32-28 19-24 2. 31-26 18-23 3. 28x30", "", "",
          {{32, 28}, {19, 24}, {31, 26}, {18, 23}, {28, 30}, {0, 0}}, false},
+        // As a text editor may save the file: the mark is no part of White's name.
+        {"a byte order mark", "\xEF\xBB\xBF" "Alpha-Beta \r\nSolvagen144\r\n 1.32-28 19-24", "Alpha", "Beta",
+         {{32, 28}, {19, 24}}},
+        {"a byte order mark before the moves", "\xEF\xBB\xBF 1.32-28 19-24", "", "", {{32, 28}, {19, 24}}, false},
     };
     for (const auto& c : cases) {
         const auto text = textOfFile({reinterpret_cast<const std::uint8_t*>(c.text.data()), c.text.size()});
@@ -343,14 +349,40 @@ TEST_F(TextImport, CapturesSharingFromAndToAreToldApartByTheirLandingSquares) {
     EXPECT_EQ(&legal[0], matchingMove(legal, 37, 17, via({28, 22})));
     EXPECT_EQ(nullptr, matchingMove(legal, 37, 26, via({})));
 
-    // As another program writes them.
-    for (const auto& [written, first] : {std::pair{"37x28x17", 32}, std::pair{"37x26x17", 31}, std::pair{"37x17", 32}}) {
-        const std::string text = std::string("[White \"A\"]\r\n1. ") + written + " *";
-        const TextGame g = readTextGame(text, listTextGames(text)[0]);
-        const Move* m = matchingMove(legal, g.from[0], g.to[0], g.via[0]);
-        ASSERT_NE(nullptr, m) << written;
-        EXPECT_EQ(first, m->captured[0]) << written;
-    }
+    // As another program writes them, and in this program's own format with its header.
+    for (const auto& [written, first] : {std::pair{"37x28x17", 32}, std::pair{"37x26x17", 31}, std::pair{"37x17", 32}})
+        for (const std::string before : {"[White \"A\"]\r\n1. ", "A-B \r\nSolvagen144\r\n 1."}) {
+            const std::string text = before + written + " 19-23 *";
+            const TextGame g = readTextGame(text, listTextGames(text)[0]);
+            const Move* m = matchingMove(legal, g.from[0], g.to[0], g.via[0]);
+            ASSERT_NE(nullptr, m) << written;
+            EXPECT_EQ(first, m->captured[0]) << written;
+            EXPECT_EQ(std::make_pair(19, 23), std::make_pair(int(g.from[1]), int(g.to[1]))) << before << written;
+        }
+}
+
+// A capture written with every square it lands on, as players write them by hand: the game goes
+// on after it, for both colours.
+TEST_F(TextImport, CaptureWrittenWithItsLandingSquaresAndTheMovesAfterIt) {
+    QStringList listing;
+    const auto record = gameARecord(listing);
+    otherGameInPlay();
+    importText(replaced(gameAText, "3.28x30", "3.28x19x30"));
+    EXPECT_TRUE(svc.boxes.empty());
+    expectGameA(record, listing);
+
+    // 1.32-27 19-23 2.34-30 17-21 3.30-24 21x32 4.37x28x19 (two pieces), then Black goes on.
+    whiteName = "Gamma";
+    blackName = "Delta";
+    playGame({{32, 27}, {19, 23}, {34, 30}, {17, 21}, {30, 24}, {21, 32}, {37, 19}, {14, 23}});
+    const std::vector<GameRecordEntry> gameB{gameRecordArea, gameRecordArea + 9};
+    otherGameInPlay();
+    importText("Gamma-Delta \r\nSolvagen144\r\n 1.32-27 19-23   2.34-30 17-21   3.30-24 21x32   "
+               "4.37x28x19 14x23  \r\n");
+    EXPECT_TRUE(svc.boxes.empty());
+    ASSERT_EQ(8, maxPly);
+    for (int k = 0; k <= 8; ++k) expectSameEntry(gameB[std::size_t(k)], gameRecordArea[k], k);
+    EXPECT_EQ(" 4.37x19 14x23", f->ListBox1->Item(3).toStdString());
 }
 
 // Games the engine played against itself, written by another program's way (tags, comments,

@@ -1,9 +1,14 @@
 // File filters, the open and save dialogs, list boxes read and written whole, WAV durations.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -61,6 +66,51 @@ TEST(FileFilters, FilterStringsAreReadTolerantly) {
         for (std::size_t i = 0; i < filters.size(); ++i) EXPECT_EQ(c.patterns[i], filters[i].patterns);
     }
     EXPECT_EQ(QStringList({"Parties (*.dam)", "Tous (*.*)"}), qtNameFilters("Parties|*.dam|Tous|*.*"));
+}
+
+TEST(FileFilters, TheExtensionANameFilterGivesItsFiles) {
+    EXPECT_EQ(QString("damt"), nameFilterExtension("Fichiers commentaires (*.DAMT)"));
+    EXPECT_EQ(QString("txt"), nameFilterExtension("Fichiers texte (*.txt)"));
+    EXPECT_EQ(QString("bmp"), nameFilterExtension("Picture (*.BMP)"));
+    EXPECT_EQ(QString(), nameFilterExtension("Tous (*.*)"));
+    EXPECT_EQ(QString(), nameFilterExtension("Textes (*.txt *.doc)"));
+    EXPECT_EQ(QString(), nameFilterExtension("Parties (partie*.dam)"));
+    EXPECT_EQ(QString(), nameFilterExtension("Tout (*)"));
+}
+
+// The real save dialog: a name typed without an extension takes that of the file type picked,
+// or the default extension when the type is left as it is.
+TEST(FileDialogs, AFileTypePickedInTheSaveDialogGivesItsExtensionToTheName) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Services real;
+    FileDialogRequest r;
+    r.save = true;
+    r.filter = "Fichiers texte (*.txt)|*.TXT|Fichiers commentaires (*.damt)|*.DAMT";
+    r.defaultExt = "txt";
+    r.fileName = "*.txt";
+    r.initialDir = dir.path().toStdString();
+    auto typeIn = [&](const QString& name, int type) {
+        QTimer::singleShot(0, [name, type] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!d) return;
+            auto* combo = d->findChild<QComboBox*>("fileTypeCombo");
+            if (combo && type >= 0) {
+                // As a click on the list of types does it.
+                combo->setCurrentIndex(type);
+                emit combo->activated(type);
+                emit combo->textActivated(combo->currentText());
+            }
+            if (auto* edit = d->findChild<QLineEdit*>("fileNameEdit")) edit->setText(name);
+            QMetaObject::invokeMethod(d, "accept");
+        });
+        const auto chosen = real.fileDialog(r);
+        return chosen ? chosen->filename().string() : std::string("<cancelled>");
+    };
+    EXPECT_EQ("lecon.damt", typeIn("lecon", 1));
+    EXPECT_EQ("lecon.txt", typeIn("lecon", -1));
+    EXPECT_EQ("lecon.txt", typeIn("lecon", 0));
+    EXPECT_EQ("notes.text", typeIn("notes.text", 1));
 }
 
 TEST(FileFilters, ASaveNeverNamesAFileWithAWildcard) {
