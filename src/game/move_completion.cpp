@@ -102,6 +102,7 @@ void finishMove(TForm1* form, int s, bool plain) {
     else whiteClock = runningWhiteClock;
     storeGameRecordEntry();
     listMove(*form->ListBox1, s);
+    clocksStopped = false;  // play went on after the end
 
     if (againstComputer == 1) {
         computersTurn = 1;
@@ -112,7 +113,6 @@ void finishMove(TForm1* form, int s, bool plain) {
     else whiteClock = runningClock;
     if (sideToMove == Black) blackTurnStart = nowSeconds();
     else whiteTurnStart = nowSeconds();
-    clocksStopped = false;  // play went on after the end
     showPieceCounts(form);
     legalMoveCount = generateLegalMoves(sideToMove);
     if (legalMoveCount == 0) endGame(form, endNoMoveHuman);
