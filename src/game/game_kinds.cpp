@@ -66,7 +66,9 @@ void inverser_joueurs1(TForm1* form) {
     computerIsBlack = 1 - computerIsBlack;
     showComputerColour(form);
     std::memcpy(board, boardSnapshot, sizeof board);
-    computersTurn = 1;
+    // Between two people no computer move follows, and a turn handed to the computer would
+    // never come back: the person to move goes on.
+    if (!form->item("Humaincontrehumain1")->Checked()) computersTurn = 1;
     // A think or a move display under way was for the old sides: it stops and plays nothing.
     stopSearch = 1;
     noteGameChanged();

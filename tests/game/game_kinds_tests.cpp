@@ -162,6 +162,31 @@ TEST_F(GameKinds, SwapDuringTheComputersThinkPlaysNothingThenTheComputerMovesAga
     EXPECT_EQ(0, computerIsBlack);  // it took the colour it moved for
 }
 
+TEST_F(GameKinds, SwapBetweenTwoPeopleLeavesThePersonToMoveHisTurn) {
+    startPosition();
+    Ordinateur(f, nullptr);  // two people
+    computerIsBlack = 1;
+    click(32);
+    click(28);
+    ASSERT_EQ(1, moveNumber);
+    inverser_joueurs(f, nullptr);
+    EXPECT_EQ(0, computerIsBlack);
+    EXPECT_EQ(0, computersTurn);
+    // No computer moves between people: Black's move is taken and Black's clock runs.
+    mainLoopPass(f);
+    EXPECT_EQ(1, moveNumber);
+    click(19);
+    click(23);
+    EXPECT_EQ(2, moveNumber);
+    EXPECT_EQ(White, sideToMove);
+    whiteClock = 0;
+    whiteTurnStart = nowSeconds();
+    svc.nowMs += 4000;
+    ajouter_temps(f, nullptr);
+    EXPECT_EQ(QString("04"), f->label("secblanc")->Caption());
+    Ordinateur(f, nullptr);
+}
+
 TEST_F(GameKinds, MenuToggles) {
     EXPECT_EQ(1, againstComputer);
     Ordinateur(f, nullptr);
