@@ -49,7 +49,9 @@ void Ordinateur(TForm1* form, TObject*) {
 }
 
 void Ordinateurcontreordinateur1Click(TForm1* form, TObject*) {
-    toggle(form, "Ordinateurcontreordinateur1");
+    // A think on the person's time runs until something stops it, and the takeover waits for
+    // the loop's next pass.
+    if (toggle(form, "Ordinateurcontreordinateur1")->Checked()) stopSearch = 1;
     form->item("Humaincontrehumain1")->setChecked(false);
 }
 

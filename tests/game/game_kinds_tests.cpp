@@ -187,6 +187,37 @@ TEST_F(GameKinds, SwapBetweenTwoPeopleLeavesThePersonToMoveHisTurn) {
     Ordinateur(f, nullptr);
 }
 
+TEST_F(GameKinds, ComputerAgainstComputerChosenWhileThinkingOnThePersonsTimeTakesOverAtOnce) {
+    startPosition();
+    f->item("Rflexionsurtempsadverse1")->setChecked(true);
+    computerThink = thinkPlayingFirst();
+    // The think on the person's time runs until something stops it; the menu item is chosen
+    // while it runs.
+    bool stopped = false;
+    opponentTimeThink = [&](Side) {
+        Ordinateurcontreordinateur1Click(f, nullptr);
+        stopped = stopSearch != 0;
+        return 0;
+    };
+    mainLoopPass(f);
+    EXPECT_TRUE(stopped);
+    ASSERT_TRUE(f->item("Ordinateurcontreordinateur1")->Checked());
+    mainLoopPass(f);
+    EXPECT_EQ(1, moveNumber);
+    mainLoopPass(f);
+    EXPECT_EQ(2, moveNumber);
+    // Unchecked while the computer thinks for a side, that move is still played in full.
+    computerThink = [this](Side side) {
+        stopSearch = 0;  // as a think starts
+        Ordinateurcontreordinateur1Click(f, nullptr);
+        EXPECT_EQ(0, stopSearch);
+        return thinkPlayingFirst()(side);
+    };
+    mainLoopPass(f);
+    EXPECT_EQ(3, moveNumber);
+    EXPECT_FALSE(f->item("Ordinateurcontreordinateur1")->Checked());
+}
+
 TEST_F(GameKinds, MenuToggles) {
     EXPECT_EQ(1, againstComputer);
     Ordinateur(f, nullptr);
