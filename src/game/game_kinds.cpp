@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/search.h"
+#include "engine/think.h"
 #include "game/computer_turn.h"
 #include "game/game_generation.h"
 #include "game/game_state.h"
@@ -56,7 +57,9 @@ void Ordinateurcontreordinateur1Click(TForm1* form, TObject*) {
 }
 
 void Rflexionsurtempsadverse1Click(TForm1* form, TObject*) {
-    toggle(form, "Rflexionsurtempsadverse1");
+    // Turned off during a think on the person's time, that think ends too; the computer's
+    // own thinks are left alone.
+    if (!toggle(form, "Rflexionsurtempsadverse1")->Checked() && infiniteThink && searchRunning()) stopSearch = 1;
 }
 
 void inverser_joueurs(TForm1* form, TObject*) {

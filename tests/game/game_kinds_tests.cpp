@@ -9,6 +9,7 @@
 #include "game/move_completion.h"
 #include "computer_turn_fixture.h"
 #include "engine/piecemoves.h"
+#include "engine/think.h"
 #include "game/game_kinds.h"
 
 namespace {
@@ -216,6 +217,41 @@ TEST_F(GameKinds, ComputerAgainstComputerChosenWhileThinkingOnThePersonsTimeTake
     mainLoopPass(f);
     EXPECT_EQ(3, moveNumber);
     EXPECT_FALSE(f->item("Ordinateurcontreordinateur1")->Checked());
+}
+
+TEST_F(GameKinds, TurningOffThinkingOnThePersonsTimeStopsSuchAThink) {
+    startPosition();
+    niveau1(f, nullptr);  // a time control: only a handler ends a think on the person's time
+    f->item("Rflexionsurtempsadverse1")->setChecked(true);
+    // The real think on the person's time; the option is turned off at its first look at the
+    // messages. Were it to go on, the test stops it after a while itself.
+    int pumpsAfter = -1;
+    svc.onPump = [&] {
+        if (!searchRunning()) return;
+        if (pumpsAfter < 0) {
+            pumpsAfter = 0;
+            Rflexionsurtempsadverse1Click(f, nullptr);
+        } else if (++pumpsAfter == 200) {
+            stopSearch = 1;
+        }
+    };
+    mainLoopPass(f);
+    svc.onPump = nullptr;
+    ASSERT_GE(pumpsAfter, 0);
+    EXPECT_FALSE(f->item("Rflexionsurtempsadverse1")->Checked());
+    EXPECT_LT(pumpsAfter, 5);  // stopped at its next check
+    // Turned off while the computer thinks for its own move, that think goes on.
+    f->item("Rflexionsurtempsadverse1")->setChecked(true);
+    stopSearch = 0;
+    computersTurn = 1;
+    computerThink = [this](Side side) {
+        infiniteThink = 0;
+        Rflexionsurtempsadverse1Click(f, nullptr);
+        EXPECT_EQ(0, stopSearch);
+        return thinkPlayingFirst()(side);
+    };
+    mainLoopPass(f);
+    EXPECT_EQ(1, moveNumber);
 }
 
 TEST_F(GameKinds, MenuToggles) {
