@@ -276,6 +276,42 @@ TEST_F(ComputerTurn, ThePersonsClockRunsAgainWhenPlayGoesOnAfterTheEnd) {
     EXPECT_EQ(QString("23"), f->label("secblanc3d")->Caption());
 }
 
+TEST_F(ComputerTurn, TheFileMenuStaysOpenToStopTheComputerPlayingBothSides) {
+    // Its "Ordinateur contre ordinateur" item is the way to take a side back.
+    struct Case {
+        const char* what;
+        bool bothSides;
+        int rated;
+        bool enabledDuringTheMoveDisplay;
+    };
+    const Case cases[] = {
+        {"computer against computer", true, 0, true},
+        {"training", false, 0, true},
+        {"rated match", false, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startPosition();
+        f->item("Ordinateurcontreordinateur1")->setChecked(c.bothSides);
+        f->item("Fichier1")->setEnabled(true);
+        ratedMatch = c.rated;
+        computerThink = thinkPlayingFirst();
+        bool seen = false, enabledWhileShown = true;
+        svc.onPump = [&] {
+            if (computersTurn != 1) return;
+            seen = true;
+            enabledWhileShown = enabledWhileShown && f->item("Fichier1")->Enabled();
+        };
+        computerMoves();
+        svc.onPump = nullptr;
+        ASSERT_TRUE(seen);
+        EXPECT_EQ(c.enabledDuringTheMoveDisplay, enabledWhileShown);
+        EXPECT_EQ(1, moveNumber);
+        ratedMatch = 0;
+    }
+    f->item("Ordinateurcontreordinateur1")->setChecked(false);
+}
+
 TEST_F(ComputerTurn, ComputerAgainstItselfDrawsALongGameWithoutProgress) {
     struct Case {
         const char* what;
