@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -252,6 +253,47 @@ TEST_F(GameKinds, TurningOffThinkingOnThePersonsTimeStopsSuchAThink) {
     };
     mainLoopPass(f);
     EXPECT_EQ(1, moveNumber);
+}
+
+TEST_F(GameKinds, BetweenTwoPeopleNoTurnIsLeftToTheComputer) {
+    // Ways the menus leave two people with a turn handed to a computer that makes no move there.
+    const struct {
+        const char* what;
+        std::function<void()> menus;
+    } cases[] = {
+        {"both kinds checked", [this] {
+             Ordinateur(f, nullptr);
+             f->item("Ordinateurcontreordinateur1")->setChecked(true);
+         }},
+        {"people again after the computer played both sides", [this] {
+             Ordinateur(f, nullptr);
+             Ordinateurcontreordinateur1Click(f, nullptr);
+             Ordinateurcontreordinateur1Click(f, nullptr);
+             Ordinateur(f, nullptr);  // againstComputer is 1 again, with people checked
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        startPosition();
+        againstComputer = 1;
+        computersTurn = 0;
+        f->item("Humaincontrehumain1")->setChecked(false);
+        f->item("Ordinateurcontreordinateur1")->setChecked(false);
+        c.menus();
+        ASSERT_TRUE(f->item("Humaincontrehumain1")->Checked());
+        click(32);
+        click(28);
+        click(19);
+        click(23);
+        EXPECT_EQ(2, moveNumber);
+        EXPECT_EQ(White, sideToMove);
+        mainLoopPass(f);
+        EXPECT_EQ(2, moveNumber);  // and the computer made none
+        EXPECT_EQ(0, computersTurn);
+    }
+    f->item("Humaincontrehumain1")->setChecked(false);
+    f->item("Ordinateurcontreordinateur1")->setChecked(false);
+    againstComputer = 1;
 }
 
 TEST_F(GameKinds, MenuToggles) {
