@@ -104,7 +104,9 @@ void finishMove(TForm1* form, int s, bool plain) {
     listMove(*form->ListBox1, s);
     clocksStopped = false;  // play went on after the end
 
-    if (againstComputer == 1) {
+    // With "Humain contre humain" checked the computer makes no move, whatever againstComputer
+    // says after the menus were switched: the other person's turn starts here.
+    if (againstComputer == 1 && !form->item("Humaincontrehumain1")->Checked()) {
         computersTurn = 1;
         std::memcpy(boardSnapshot, board, sizeof boardSnapshot);
         return;

@@ -281,8 +281,15 @@ TEST_F(GameKinds, BetweenTwoPeopleNoTurnIsLeftToTheComputer) {
         f->item("Ordinateurcontreordinateur1")->setChecked(false);
         c.menus();
         ASSERT_TRUE(f->item("Humaincontrehumain1")->Checked());
+        blackClock = 5;
+        blackTurnStart = nowSeconds() - 100;  // Black's last turn, long ago
         click(32);
         click(28);
+        // Black's turn starts with White's move: its clock counts on from what it had.
+        mainLoopPass(f);
+        ajouter_temps(f, nullptr);
+        EXPECT_EQ(QString("0"), f->label("minnoir")->Caption());
+        EXPECT_EQ(QString("05"), f->label("secnoir")->Caption());
         click(19);
         click(23);
         EXPECT_EQ(2, moveNumber);
