@@ -66,7 +66,9 @@ void setMenusWhileThinking(TForm1* form, bool thinking) {
     for (const char* n : {"Nouveau2", "Humaincontrehumain1", "Sauver1", "Ouvrir1", "Imprimer1", "Quitter1", "Edition1",
                           "Ouvertures1", "Numroterlescase1"})
         form->item(n)->setEnabled(true);
-    form->item("Fichier1")->setEnabled(!computerPlaysBoth && ratedMatch == 0);
+    // Left alone otherwise: while the computer plays both sides the file menu was never locked,
+    // and its item "Ordinateur contre ordinateur" is how a person takes a side back.
+    if (!computerPlaysBoth && ratedMatch == 0) form->item("Fichier1")->setEnabled(true);
     form->item("Joueurs1")->setEnabled(ratedMatch == 0);
     form->item("Analyse2")->setEnabled(ratedMatch == 0);
     form->control("Probleme")->setEnabled(ratedMatch == 0);

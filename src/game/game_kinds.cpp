@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/search.h"
+#include "engine/think.h"
 #include "game/computer_turn.h"
 #include "game/game_generation.h"
 #include "game/game_state.h"
@@ -49,12 +50,16 @@ void Ordinateur(TForm1* form, TObject*) {
 }
 
 void Ordinateurcontreordinateur1Click(TForm1* form, TObject*) {
-    toggle(form, "Ordinateurcontreordinateur1");
+    // A think on the person's time runs until something stops it, and the takeover waits for
+    // the loop's next pass.
+    if (toggle(form, "Ordinateurcontreordinateur1")->Checked()) stopSearch = 1;
     form->item("Humaincontrehumain1")->setChecked(false);
 }
 
 void Rflexionsurtempsadverse1Click(TForm1* form, TObject*) {
-    toggle(form, "Rflexionsurtempsadverse1");
+    // Turned off during a think on the person's time, that think ends too; the computer's
+    // own thinks are left alone.
+    if (!toggle(form, "Rflexionsurtempsadverse1")->Checked() && infiniteThink && searchRunning()) stopSearch = 1;
 }
 
 void inverser_joueurs(TForm1* form, TObject*) {
@@ -66,7 +71,9 @@ void inverser_joueurs1(TForm1* form) {
     computerIsBlack = 1 - computerIsBlack;
     showComputerColour(form);
     std::memcpy(board, boardSnapshot, sizeof board);
-    computersTurn = 1;
+    // Between two people no computer move follows, and a turn handed to the computer would
+    // never come back: the person to move goes on.
+    if (!form->item("Humaincontrehumain1")->Checked()) computersTurn = 1;
     // A think or a move display under way was for the old sides: it stops and plays nothing.
     stopSearch = 1;
     noteGameChanged();

@@ -119,7 +119,12 @@ void mainLoopPass(TForm1* form) {
             ponderedThisTurn = false;
         } else {
             stopSearch = 0;
-            if (betweenPeople) std::memcpy(boardSnapshot, board, sizeof boardSnapshot);
+            if (betweenPeople) {
+                std::memcpy(boardSnapshot, board, sizeof boardSnapshot);
+                // The computer makes no move between people, so a turn left to it (the other
+                // kind of game also checked, or a person's move handed over) would lock the board.
+                computersTurn = 0;
+            }
             if (wouldPonder(form)) {
                 infiniteThink = 1;
                 if (!betweenPeople) std::memcpy(board, boardSnapshot, sizeof board);

@@ -103,8 +103,11 @@ void finishMove(TForm1* form, int s, bool plain) {
     else whiteClock = runningWhiteClock;
     storeGameRecordEntry();
     listMove(*form->ListBox1, s);
+    clocksStopped = false;  // play went on after the end
 
-    if (againstComputer == 1) {
+    // With "Humain contre humain" checked the computer makes no move, whatever againstComputer
+    // says after the menus were switched: the other person's turn starts here.
+    if (againstComputer == 1 && !form->item("Humaincontrehumain1")->Checked()) {
         computersTurn = 1;
         std::memcpy(boardSnapshot, board, sizeof boardSnapshot);
         return;
@@ -113,7 +116,6 @@ void finishMove(TForm1* form, int s, bool plain) {
     else whiteClock = runningClock;
     if (sideToMove == Black) blackTurnStart = nowSeconds();
     else whiteTurnStart = nowSeconds();
-    clocksStopped = false;  // play went on after the end
     showPieceCounts(form);
     legalMoveCount = generateLegalMoves(sideToMove);
     if (legalMoveCount == 0) endGame(form, endNoMoveHuman);

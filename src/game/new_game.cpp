@@ -54,8 +54,16 @@ void computerTakesBlack(TForm1* form) {
     recordPlayers(1);
 }
 
+// The computer's draw offer and its remark on its move belong to the last game: an offer left
+// up would end the new game as a draw (and score a rated match) when accepted.
+void hideLastGamesPanels(TForm1* form) {
+    form->panel("Match_nul")->Hide();
+    form->panel("Zut")->Hide();
+}
+
 void startAgainstComputer(TForm1* form, TObject* sender) {
     hideDialog(form);
+    hideLastGamesPanels(form);
     remplir(form, sender);
     Horlogeszro1Click(form, sender);
     againstComputer = 1;
@@ -165,6 +173,7 @@ void BitBtn17Click(TForm1* form, TObject* sender) {
         listBox(form, "ListBox11")->ItemIndex() == 0)
         return;
     hideDialog(form);
+    hideLastGamesPanels(form);
     form->item("Humaincontrehumain1")->setChecked(true);
     form->item("Ordinateurcontreordinateur1")->setChecked(false);
     againstComputer = 0;

@@ -246,6 +246,72 @@ TEST_F(ComputerTurn, TheClocksOfAGameWonAgainstItStandStill) {
     EXPECT_EQ(QString("05"), f->label("secblanc")->Caption());
 }
 
+TEST_F(ComputerTurn, ThePersonsClockRunsAgainWhenPlayGoesOnAfterTheEnd) {
+    // A draw agreed with White (the person) to move, who then plays on against the computer.
+    place({{46, WhiteMan}, {32, WhiteMan}, {3, BlackMan}, {5, BlackMan}}, White, 30);
+    computerThink = thinkPlayingFirst();
+    svc.nowMs = 1'000'000;
+    whiteClock = 20;
+    blackClock = 6;
+    whiteTurnStart = nowSeconds();
+    ajouter_temps(f, nullptr);
+    endGame(f, endDraw);
+    ASSERT_EQ(QString::fromUtf8("Match nul !"), f->label("qui_gagne")->Caption());
+    BitBtn13Click(f, nullptr);
+    svc.nowMs += 4000;
+    ajouter_temps(f, nullptr);
+    EXPECT_EQ(QString("20"), f->label("secblanc")->Caption());  // the ended game's clocks stand
+
+    const QPoint p = squarePlace2d(46) + QPoint(25, 25);  // 46-41, its only move
+    clic(f, f, TMouseButton::mbLeft, p.x(), p.y());
+    mainLoopPass(f);
+    ASSERT_EQ(31, moveNumber);
+    computerMoves();
+    ASSERT_EQ(32, moveNumber);
+    ASSERT_EQ(White, sideToMove);
+    // White's turn runs from the computer's move on, from the clock White had.
+    svc.nowMs += 3000;
+    ajouter_temps(f, nullptr);
+    EXPECT_EQ(QString("23"), f->label("secblanc")->Caption());
+    EXPECT_EQ(QString("23"), f->label("secblanc3d")->Caption());
+}
+
+TEST_F(ComputerTurn, TheFileMenuStaysOpenToStopTheComputerPlayingBothSides) {
+    // Its "Ordinateur contre ordinateur" item is the way to take a side back.
+    struct Case {
+        const char* what;
+        bool bothSides;
+        int rated;
+        bool enabledDuringTheMoveDisplay;
+    };
+    const Case cases[] = {
+        {"computer against computer", true, 0, true},
+        {"training", false, 0, true},
+        {"rated match", false, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startPosition();
+        f->item("Ordinateurcontreordinateur1")->setChecked(c.bothSides);
+        f->item("Fichier1")->setEnabled(true);
+        ratedMatch = c.rated;
+        computerThink = thinkPlayingFirst();
+        bool seen = false, enabledWhileShown = true;
+        svc.onPump = [&] {
+            if (computersTurn != 1) return;
+            seen = true;
+            enabledWhileShown = enabledWhileShown && f->item("Fichier1")->Enabled();
+        };
+        computerMoves();
+        svc.onPump = nullptr;
+        ASSERT_TRUE(seen);
+        EXPECT_EQ(c.enabledDuringTheMoveDisplay, enabledWhileShown);
+        EXPECT_EQ(1, moveNumber);
+        ratedMatch = 0;
+    }
+    f->item("Ordinateurcontreordinateur1")->setChecked(false);
+}
+
 TEST_F(ComputerTurn, ComputerAgainstItselfDrawsALongGameWithoutProgress) {
     struct Case {
         const char* what;

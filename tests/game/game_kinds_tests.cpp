@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "game/move_completion.h"
 #include "computer_turn_fixture.h"
 #include "engine/piecemoves.h"
+#include "engine/think.h"
 #include "game/game_kinds.h"
 
 namespace {
@@ -160,6 +162,145 @@ TEST_F(GameKinds, SwapDuringTheComputersThinkPlaysNothingThenTheComputerMovesAga
     EXPECT_EQ(2, thinks);
     EXPECT_EQ(1, moveNumber);
     EXPECT_EQ(0, computerIsBlack);  // it took the colour it moved for
+}
+
+TEST_F(GameKinds, SwapBetweenTwoPeopleLeavesThePersonToMoveHisTurn) {
+    startPosition();
+    Ordinateur(f, nullptr);  // two people
+    computerIsBlack = 1;
+    click(32);
+    click(28);
+    ASSERT_EQ(1, moveNumber);
+    inverser_joueurs(f, nullptr);
+    EXPECT_EQ(0, computerIsBlack);
+    EXPECT_EQ(0, computersTurn);
+    // No computer moves between people: Black's move is taken and Black's clock runs.
+    mainLoopPass(f);
+    EXPECT_EQ(1, moveNumber);
+    click(19);
+    click(23);
+    EXPECT_EQ(2, moveNumber);
+    EXPECT_EQ(White, sideToMove);
+    whiteClock = 0;
+    whiteTurnStart = nowSeconds();
+    svc.nowMs += 4000;
+    ajouter_temps(f, nullptr);
+    EXPECT_EQ(QString("04"), f->label("secblanc")->Caption());
+    Ordinateur(f, nullptr);
+}
+
+TEST_F(GameKinds, ComputerAgainstComputerChosenWhileThinkingOnThePersonsTimeTakesOverAtOnce) {
+    startPosition();
+    f->item("Rflexionsurtempsadverse1")->setChecked(true);
+    computerThink = thinkPlayingFirst();
+    // The think on the person's time runs until something stops it; the menu item is chosen
+    // while it runs.
+    bool stopped = false;
+    opponentTimeThink = [&](Side) {
+        Ordinateurcontreordinateur1Click(f, nullptr);
+        stopped = stopSearch != 0;
+        return 0;
+    };
+    mainLoopPass(f);
+    EXPECT_TRUE(stopped);
+    ASSERT_TRUE(f->item("Ordinateurcontreordinateur1")->Checked());
+    mainLoopPass(f);
+    EXPECT_EQ(1, moveNumber);
+    mainLoopPass(f);
+    EXPECT_EQ(2, moveNumber);
+    // Unchecked while the computer thinks for a side, that move is still played in full.
+    computerThink = [this](Side side) {
+        stopSearch = 0;  // as a think starts
+        Ordinateurcontreordinateur1Click(f, nullptr);
+        EXPECT_EQ(0, stopSearch);
+        return thinkPlayingFirst()(side);
+    };
+    mainLoopPass(f);
+    EXPECT_EQ(3, moveNumber);
+    EXPECT_FALSE(f->item("Ordinateurcontreordinateur1")->Checked());
+}
+
+TEST_F(GameKinds, TurningOffThinkingOnThePersonsTimeStopsSuchAThink) {
+    startPosition();
+    niveau1(f, nullptr);  // a time control: only a handler ends a think on the person's time
+    f->item("Rflexionsurtempsadverse1")->setChecked(true);
+    // The real think on the person's time; the option is turned off at its first look at the
+    // messages. Were it to go on, the test stops it after a while itself.
+    int pumpsAfter = -1;
+    svc.onPump = [&] {
+        if (!searchRunning()) return;
+        if (pumpsAfter < 0) {
+            pumpsAfter = 0;
+            Rflexionsurtempsadverse1Click(f, nullptr);
+        } else if (++pumpsAfter == 200) {
+            stopSearch = 1;
+        }
+    };
+    mainLoopPass(f);
+    svc.onPump = nullptr;
+    ASSERT_GE(pumpsAfter, 0);
+    EXPECT_FALSE(f->item("Rflexionsurtempsadverse1")->Checked());
+    EXPECT_LT(pumpsAfter, 5);  // stopped at its next check
+    // Turned off while the computer thinks for its own move, that think goes on.
+    f->item("Rflexionsurtempsadverse1")->setChecked(true);
+    stopSearch = 0;
+    computersTurn = 1;
+    computerThink = [this](Side side) {
+        infiniteThink = 0;
+        Rflexionsurtempsadverse1Click(f, nullptr);
+        EXPECT_EQ(0, stopSearch);
+        return thinkPlayingFirst()(side);
+    };
+    mainLoopPass(f);
+    EXPECT_EQ(1, moveNumber);
+}
+
+TEST_F(GameKinds, BetweenTwoPeopleNoTurnIsLeftToTheComputer) {
+    // Ways the menus leave two people with a turn handed to a computer that makes no move there.
+    const struct {
+        const char* what;
+        std::function<void()> menus;
+    } cases[] = {
+        {"both kinds checked", [this] {
+             Ordinateur(f, nullptr);
+             f->item("Ordinateurcontreordinateur1")->setChecked(true);
+         }},
+        {"people again after the computer played both sides", [this] {
+             Ordinateur(f, nullptr);
+             Ordinateurcontreordinateur1Click(f, nullptr);
+             Ordinateurcontreordinateur1Click(f, nullptr);
+             Ordinateur(f, nullptr);  // againstComputer is 1 again, with people checked
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        startPosition();
+        againstComputer = 1;
+        computersTurn = 0;
+        f->item("Humaincontrehumain1")->setChecked(false);
+        f->item("Ordinateurcontreordinateur1")->setChecked(false);
+        c.menus();
+        ASSERT_TRUE(f->item("Humaincontrehumain1")->Checked());
+        blackClock = 5;
+        blackTurnStart = nowSeconds() - 100;  // Black's last turn, long ago
+        click(32);
+        click(28);
+        // Black's turn starts with White's move: its clock counts on from what it had.
+        mainLoopPass(f);
+        ajouter_temps(f, nullptr);
+        EXPECT_EQ(QString("0"), f->label("minnoir")->Caption());
+        EXPECT_EQ(QString("05"), f->label("secnoir")->Caption());
+        click(19);
+        click(23);
+        EXPECT_EQ(2, moveNumber);
+        EXPECT_EQ(White, sideToMove);
+        mainLoopPass(f);
+        EXPECT_EQ(2, moveNumber);  // and the computer made none
+        EXPECT_EQ(0, computersTurn);
+    }
+    f->item("Humaincontrehumain1")->setChecked(false);
+    f->item("Ordinateurcontreordinateur1")->setChecked(false);
+    againstComputer = 1;
 }
 
 TEST_F(GameKinds, MenuToggles) {

@@ -47,6 +47,28 @@ struct NewGame : NewGameFixture {
         list("ListBox9")->setItemIndex(selected);
         f->find<TBitBtn>("BitBtn16")->userClick();
     }
+    struct Start {
+        const char* name;
+        std::function<void()> start;
+    };
+    // The three kinds of game, each started from the dialog.
+    std::vector<Start> starts() {
+        return {
+            {"training", [this] {
+                 open();
+                 edit("Joueur0")->setText("Alice");
+                 check("Solvagen_noir");
+                 f->find<TBitBtn>("BitBtn15")->userClick();
+             }},
+            {"match", [this] { startRated("Alice", true, 1); }},
+            {"two people", [this] {
+                 open();
+                 edit("Joueur2")->setText("Alice");
+                 edit("Joueur3")->setText("Bob");
+                 f->find<TBitBtn>("BitBtn17")->userClick();
+             }},
+        };
+    }
     // The computer's first move of a game it opens as White.
     void computerMovesFirst() {
         computerThink = thinkPlayingFirst();
@@ -97,25 +119,7 @@ TEST_F(NewGame, MissingListFileIsReportedAndStopsTheOpening) {
 }
 
 TEST_F(NewGame, EveryStartShowsThePieceCountsOfTheNewBoard) {
-    const struct {
-        const char* name;
-        std::function<void()> start;
-    } starts[] = {
-        {"training", [this] {
-             open();
-             edit("Joueur0")->setText("Alice");
-             check("Solvagen_noir");
-             f->find<TBitBtn>("BitBtn15")->userClick();
-         }},
-        {"match", [this] { startRated("Alice", true, 1); }},
-        {"two people", [this] {
-             open();
-             edit("Joueur2")->setText("Alice");
-             edit("Joueur3")->setText("Bob");
-             f->find<TBitBtn>("BitBtn17")->userClick();
-         }},
-    };
-    for (const auto& s : starts) {
+    for (const auto& s : starts()) {
         SCOPED_TRACE(s.name);
         setPosition({{28, WhiteMan}, {33, WhiteMan}, {3, BlackKing}}, White, 9);
         showPieceCounts(f);
@@ -123,6 +127,19 @@ TEST_F(NewGame, EveryStartShowsThePieceCountsOfTheNewBoard) {
         s.start();
         for (const char* l : {"Nbpionsnoirs", "Nbn3d", "Nbpionsblancs", "Nbb3d"})
             EXPECT_EQ(QString(" 20"), f->label(l)->Caption()) << l;
+        ratedMatch = 0;
+    }
+}
+
+TEST_F(NewGame, EveryStartTakesAwayTheLastGamesDrawOfferAndRemark) {
+    for (const auto& s : starts()) {
+        SCOPED_TRACE(s.name);
+        // The computer offered a draw in the last game and regretted its move.
+        f->panel("Match_nul")->Show();
+        f->panel("Zut")->Show();
+        s.start();
+        EXPECT_FALSE(f->panel("Match_nul")->Visible());
+        EXPECT_FALSE(f->panel("Zut")->Visible());
         ratedMatch = 0;
     }
 }
