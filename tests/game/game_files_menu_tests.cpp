@@ -6,6 +6,7 @@
 #include "game/game_files_menu.h"
 #include "game/game_generation.h"
 #include "game/game_kinds.h"
+#include "game/ratings.h"
 
 namespace {
 struct GameFilesMenu : FlowFixture {
@@ -231,4 +232,16 @@ TEST_F(GameFilesMenu, GameOpenedDuringTheComputersThinkIsKept) {
     EXPECT_EQ(7, maxPly);
     EXPECT_EQ(0, std::memcmp(&fifth, &gameRecordArea[5], sizeof fifth));
     EXPECT_EQ(4, f->ListBox1->Count());
+}
+
+// An opened game is the game in play from then on: the result of the game before is not its
+// result (the text export writes it).
+TEST_F(GameFilesMenu, OpenedGameTakesNoResultFromTheGameBefore) {
+    sevenPliesShownAtFour();
+    saveAs(saved());
+    for (int before : {blackWon, drawResult, whiteWon}) {
+        lastResult = before;
+        open(saved());
+        EXPECT_EQ(noResult, lastResult) << "result before " << before;
+    }
 }

@@ -6,6 +6,7 @@
 
 #include "engine/moves_on_squares.h"
 #include "game/text_export.h"
+#include "game/ratings.h"
 #include "game/text_import.h"
 #include "text_export_fixture.h"
 
@@ -154,22 +155,24 @@ TEST_F(TextImport, ExportedGameReadsBackAsTheSameRecord) {
     EXPECT_EQ(QString(textImportFilter), svc.dialogs[1].filter);
     EXPECT_EQ(QString("*.txt"), svc.dialogs[1].fileName);
     expectGameA(record, listing);
-    // The result after the names is not read into Black's name, nor into lastResult.
+    // The result after the names is not read into Black's name, nor into lastResult: the game
+    // read is a new one, with no result yet.
     EXPECT_EQ("Alpha", whiteName);
     EXPECT_EQ("Beta", blackName);
     EXPECT_EQ(QString("Alpha"), f->label("Nom_blanc")->Caption());
     EXPECT_EQ(QString("Beta"), f->label("Nom_noir")->Caption());
     EXPECT_EQ(QString("Alpha"), f->panel("B3D")->Caption());
     EXPECT_EQ(QString("Beta"), f->panel("N3D")->Caption());
-    EXPECT_EQ(whiteWon, lastResult);
+    EXPECT_EQ(noResult, lastResult);
     EXPECT_GT(gameGeneration, generation);
     EXPECT_FALSE(panel2()->Visible());
     EXPECT_EQ(1, f->find<TListBox>("ListBox16")->Count());
 
-    // Exported again, the game gives the same text: the names do not grow at each round.
+    // Exported again, the game gives the same moves and names (they do not grow at each round),
+    // and no result, since none was read.
     svc.dialogAnswers.push_back(dir / "again.txt");
     Crerunfichiertexte1Click(f, nullptr);
-    EXPECT_EQ(gameAText, fileText(dir / "again.txt"));
+    EXPECT_EQ("Alpha-Beta \r\n" + gameAText.substr(gameAText.find('\n') + 1), fileText(dir / "again.txt"));
 
     // Navigation steps through the imported game with the header's names.
     reprise(f, nullptr);
@@ -976,5 +979,16 @@ TEST_F(TextImport, GameWithAFenTagStartsFromItsPosition) {
         while (moveNumber > 0) reprise(f, nullptr);
         EXPECT_EQ(c.start, squaresText(boardSnapshot)) << c.what;
         EXPECT_EQ(c.side, sideToMove) << c.what;
+    }
+}
+
+// The game read is a new one: the result of the game before does not stay.
+TEST_F(TextImport, ImportedGameTakesNoResultFromTheGameBefore) {
+    for (int before : {blackWon, drawResult, whiteWon}) {
+        otherGameInPlay();
+        lastResult = before;
+        importText(gameBText);
+        EXPECT_EQ(noResult, lastResult) << "result before " << before;
+        EXPECT_EQ("Gamma-Delta ", textGameHeader("Gamma", "Delta", lastResult)) << "result before " << before;
     }
 }
