@@ -9,6 +9,7 @@
 #include "engine/movegen.h"
 #include "engine/search.h"
 #include "game/clocks.h"
+#include "game/end_game.h"
 #include "game/game_generation.h"
 #include "game/game_state.h"
 #include "game/handlers.h"
@@ -60,6 +61,11 @@ void leaveSetUpMode(TForm1* form) {
     }
 }
 
+void playFromSetUp(TForm1* form) {
+    // The position set up may leave the person nothing to play.
+    endGameWhenNoMove(form);
+}
+
 void Entrerpositionclick(TForm1* form, TObject* sender) {
     // A half-entered move is dropped, and its outlines with it.
     putPickedPieceBack(form);
@@ -83,6 +89,7 @@ void Entrerpositionclick(TForm1* form, TObject* sender) {
     }
     noteGameChanged();
     computerMoveRequest = 0;
+    if (positionSetupMode == 0) playFromSetUp(form);
     if (computersTurn == 1) {
         setPanelText(form, "Couleurjoue", &SetupTexts::personsTurn);
         computersTurn = 0;

@@ -14,6 +14,7 @@
 #include "engine/moves_on_squares.h"
 #include "engine/search.h"
 #include "engine/think.h"
+#include "game/end_game.h"
 #include "game/game_generation.h"
 #include "game/game_state.h"
 #include "game/gamefile.h"
@@ -733,4 +734,5 @@ void Ouvrirunfichiertexte1Click(TForm1* form, TObject* sender) {
     noteGameChanged();
     // The game read is a new one: the result of the one before is not its result.
     lastResult = noResult;
+    endGameWhenNoMove(form);
 }

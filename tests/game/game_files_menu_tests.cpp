@@ -235,13 +235,30 @@ TEST_F(GameFilesMenu, GameOpenedDuringTheComputersThinkIsKept) {
 }
 
 // An opened game is the game in play from then on: the result of the game before is not its
-// result (the text export writes it).
-TEST_F(GameFilesMenu, OpenedGameTakesNoResultFromTheGameBefore) {
+// result (the text export writes it), and a game that is over ends at once.
+TEST_F(GameFilesMenu, OpenedGameTakesNoResultFromTheGameBeforeAndEndsWhenItIsOver) {
     sevenPliesShownAtFour();
     saveAs(saved());
-    for (int before : {blackWon, drawResult, whiteWon}) {
-        lastResult = before;
-        open(saved());
-        EXPECT_EQ(noResult, lastResult) << "result before " << before;
+    const std::filesystem::path over = dir / "Sauve" / "finie.dam";
+    for (int s = 1; s <= 50; ++s) board[s] = Empty;
+    board[28] = board[45] = WhiteMan;
+    sideToMove = Black;  // to move, with no piece left
+    std::memcpy(boardSnapshot, board, sizeof boardSnapshot);
+    moveNumber = maxPly = 0;
+    storeGameRecordEntry();
+    saveAs(over);
+    computerIsBlack = 1;
+    computersTurn = 0;
+    for (const auto& [file, result] : {std::pair{saved(), noResult}, std::pair{over, whiteWon}}) {
+        for (int before : {blackWon, drawResult, whiteWon}) {
+            lastResult = before;
+            clocksStopped = false;
+            f->panel("fin_de_parties")->Hide();
+            open(file);
+            EXPECT_EQ(result, lastResult) << file << ", result before " << before;
+            EXPECT_EQ(result != noResult, f->panel("fin_de_parties")->Visible()) << file;
+            EXPECT_EQ(result != noResult, clocksStopped) << file;
+        }
     }
+    f->panel("fin_de_parties")->Hide();
 }

@@ -433,7 +433,9 @@ TEST_F(TextImport, GamesInThePortableNotationReplayWhole) {
         kingGames += final.find_first_of("24") != std::string::npos;
         EXPECT_NE("Inconnu", whiteName) << "game " << i + 1;
 
-        // Exported in this program's own format and read back, it gives the same text again.
+        // Exported in this program's own format and read back, it gives the same text again. A
+        // game won by a lone White move is read back without that move, which the export leaves
+        // out: that game is not over, and its header has no result.
         svc.dialogAnswers.push_back(dir / "export.txt");
         Crerunfichiertexte1Click(f, nullptr);
         const std::string exported = fileText(dir / "export.txt");
@@ -441,7 +443,14 @@ TEST_F(TextImport, GamesInThePortableNotationReplayWhole) {
         EXPECT_EQ(e.plies - e.plies % 2, maxPly) << "game " << i + 1;
         svc.dialogAnswers.push_back(dir / "again.txt");
         Crerunfichiertexte1Click(f, nullptr);
-        EXPECT_EQ(exported, fileText(dir / "again.txt")) << "game " << i + 1;
+        auto withoutResult = [](std::string text) {
+            const std::size_t end = text.find('\r');
+            for (const char* result : {"  2-0", "  1-1", "  0-2"})
+                if (text.rfind(result, end) == end - 5) return text.erase(end - 4, 4);
+            return text;
+        };
+        if (e.plies % 2 == 0) EXPECT_EQ(exported, fileText(dir / "again.txt")) << "game " << i + 1;
+        else EXPECT_EQ(withoutResult(exported), fileText(dir / "again.txt")) << "game " << i + 1;
     }
     EXPECT_GE(kingGames, 10);
 }
@@ -982,13 +991,34 @@ TEST_F(TextImport, GameWithAFenTagStartsFromItsPosition) {
     }
 }
 
-// The game read is a new one: the result of the game before does not stay.
-TEST_F(TextImport, ImportedGameTakesNoResultFromTheGameBefore) {
-    for (int before : {blackWon, drawResult, whiteWon}) {
-        otherGameInPlay();
-        lastResult = before;
-        importText(gameBText);
-        EXPECT_EQ(noResult, lastResult) << "result before " << before;
-        EXPECT_EQ("Gamma-Delta ", textGameHeader("Gamma", "Delta", lastResult)) << "result before " << before;
+// The game read is a new one: neither the result of the game before nor its running end stays.
+TEST_F(TextImport, ImportedGameTakesNoResultFromTheGameBeforeAndEndsWhenItIsOver) {
+    const struct {
+        const char* what;
+        std::string text;
+        int result;  // noResult: the game goes on
+        const char* shown;
+    } cases[] = {
+        {"a game going on", gameBText, noResult, ""},
+        {"the last capture took Black's last piece", "[FEN \"W:W28,45:B23\"]\r\n1. 28x19 2-0\r\n", whiteWon,
+         "Bravo, vous avez gagné"},
+        {"White to move is shut in", "[FEN \"W:W46:B37,41\"]\r\n*\r\n", blackWon, "Désolé, SOLVAGEN a gagné"},
+    };
+    computerIsBlack = 1;
+    for (const auto& c : cases) {
+        for (int before : {blackWon, drawResult, whiteWon}) {
+            otherGameInPlay();
+            lastResult = before;
+            clocksStopped = false;
+            f->panel("fin_de_parties")->Hide();
+            f->label("qui_gagne")->setCaption("");
+            importText(c.text);
+            const bool over = c.result != noResult;
+            EXPECT_EQ(c.result, lastResult) << c.what << ", result before " << before;
+            EXPECT_EQ(over, f->panel("fin_de_parties")->Visible()) << c.what;
+            EXPECT_EQ(over, clocksStopped) << c.what;
+            EXPECT_EQ(QString::fromUtf8(c.shown), f->label("qui_gagne")->Caption()) << c.what;
+        }
     }
+    f->panel("fin_de_parties")->Hide();
 }
