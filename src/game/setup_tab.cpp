@@ -62,6 +62,9 @@ void leaveSetUpMode(TForm1* form) {
 }
 
 void playFromSetUp(TForm1* form) {
+    // At the last ply, which every position changed by hand is, the side set up to move is the
+    // side at the end of the game.
+    if (moveNumber == maxPly) sideAfterLastMove = sideToMove;
     // The position set up may leave the person nothing to play.
     endGameWhenNoMove(form);
 }
@@ -177,6 +180,8 @@ void storeSetupEntry() {
     GameRecordEntry& e = gameRecordArea[moveNumber];
     const std::uint8_t from = e.from, to = e.to, taken = e.captureCount;
     storeGameRecordEntry();
+    // The plies played after this position no longer follow from it, as after a move.
+    if (maxPly > moveNumber) maxPly = moveNumber;
     e.from = from;
     e.to = to;
     e.captureCount = taken;

@@ -495,3 +495,53 @@ TEST_F(PositionSetup, LeavingTheSetUpWithNothingToPlayEndsTheGame) {
     f->panel("fin_de_parties")->Hide();
     f->Onglet->setActivePage(f->find<TTabSheet>("Liste"));
 }
+
+// A position changed by hand at a ply reached by stepping back is the last of the game, as after a
+// move: stepping forward does not go into the plies that followed the old position, and the end
+// of the game is that position with its side to move. Entering and leaving alone drops nothing.
+TEST_F(PositionSetup, PlacingPiecesAfterSteppingBackDropsTheLaterPlies) {
+    checkLanguage(0);
+    f->item("Humaincontrehumain1")->setChecked(true);
+    againstComputer = 0;
+    for (bool place : {true, false}) {
+        setPosition("W:W31-50:B1-20");
+        for (auto [from, to] : {std::pair{32, 28}, {18, 22}, {37, 32}, {12, 18}}) {
+            click(from);
+            click(to);
+        }
+        ASSERT_EQ(4, maxPly);
+        reprise(f, nullptr);
+        ASSERT_EQ(3, moveNumber);
+        ASSERT_EQ(Black, sideToMove);
+
+        f->Onglet->setActivePage(f->find<TTabSheet>("Probleme0"));
+        Entrerpositionclick(f, nullptr);
+        if (place) {
+            setupPieceType = WhiteKing;
+            click(25);
+        }
+        Entrerpositionclick(f, nullptr);
+        f->Onglet->setActivePage(f->find<TTabSheet>("Liste"));
+        std::uint8_t shown[51];
+        std::memcpy(shown, boardSnapshot, sizeof shown);
+
+        avancer(f, nullptr);
+        if (place) {
+            EXPECT_EQ(3, maxPly);
+            EXPECT_EQ(3, moveNumber);
+            EXPECT_EQ(0, std::memcmp(shown, boardSnapshot, sizeof shown));
+            EXPECT_EQ(WhiteKing, boardSnapshot[25]);
+            Aller_fin(f, nullptr);
+            EXPECT_EQ(3, moveNumber);
+            EXPECT_EQ(Black, sideToMove);
+            EXPECT_EQ(WhiteKing, boardSnapshot[25]);
+        } else {
+            EXPECT_EQ(4, maxPly);
+            EXPECT_EQ(4, moveNumber);
+            EXPECT_EQ(White, sideToMove);
+        }
+    }
+    setupPieceType = 0;
+    f->item("Humaincontrehumain1")->setChecked(false);
+    againstComputer = 1;
+}
