@@ -157,6 +157,14 @@ bool endGameWhenRecordFull(TForm1* form) {
     return true;
 }
 
+bool endGameWhenNoMove(TForm1* form) {
+    // In the middle of a search the working board and move lists are the search's.
+    if (computersTurn == 1 || computerMoveRequest == 1 || positionSetupMode == 1 || searchRunning()) return false;
+    if (generateLegalMoves(sideToMove) != 0) return false;
+    endGame(form, endNoMoveHuman);
+    return true;
+}
+
 int matchTimeLimit(int ply, int period) {
     if (ply < 100) return period + 2;
     return int((static_cast<long long>(ply) + 1) * period / 100) + 2;

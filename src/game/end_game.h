@@ -19,6 +19,10 @@ void endGame(TForm1* form, int endType);
 // Ends the game as a draw by length once the ply just recorded has filled the record; true when
 // it did. Called after every recorded move (the person's too) whose opponent still has a move.
 bool endGameWhenRecordFull(TForm1* form);
+// A game that begins from a file, a text or a set-up may be over already: when it is the
+// person's turn and the side to move has no piece or no move, the game ends as after a move
+// (the computer's turn finds its own end). True when it did.
+bool endGameWhenNoMove(TForm1* form);
 // A rated match lost on time: the computer plays sideToMove (run during its turn).
 void checkMatchTime(TForm1* form);
 // The clock limit of a rated match at moveNumber: periodTime + 2 for the first 100 plies, then

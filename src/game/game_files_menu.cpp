@@ -5,6 +5,7 @@
 #include "boardview/board2d.h"
 #include "engine/search.h"
 #include "game/clocks.h"
+#include "game/end_game.h"
 #include "game/game_generation.h"
 #include "game/game_kinds.h"
 #include "game/game_state.h"
@@ -53,6 +54,7 @@ void showLoadedGame(TForm1* form, unsigned char languageBefore, bool raiseMaxPly
     }
     showRestoredGame(form, installLoadedGame(raiseMaxPly));
     skipPondering = 1;
+    endGameWhenNoMove(form);
 }
 
 void save(TForm1* form, TObject* sender) {

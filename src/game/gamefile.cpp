@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "game/game_state.h"
+#include "game/ratings.h"
 
 std::int32_t periodMinutes = 3;
 
@@ -138,6 +139,8 @@ bool loadGame(const std::filesystem::path& path) {
 }
 
 std::vector<std::string> installLoadedGame(bool raiseMaxPly) {
+    // The file keeps no result: the result of the game before is not this game's.
+    lastResult = noResult;
     maxPly = gameRecordArea[0].header;
     gameRecordArea[0].header = recordHeaderIdle;
     // A lesson may hold a ply byte the loader already refused to go past; keep to the record.

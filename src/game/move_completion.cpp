@@ -141,6 +141,7 @@ void clic(TForm1* form, TObject*, TMouseButton, int x, int y) {
     if (positionSetupMode && form->Onglet->ActivePage() != form->find<TTabSheet>("Probleme0")) {
         positionSetupMode = 0;
         showStoredClocksAfresh(form);
+        playFromSetUp(form);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/movegen.h"
 #include "engine/search.h"
 #include "game/clocks.h"
+#include "game/end_game.h"
 #include "game/game_generation.h"
 #include "game/game_state.h"
 #include "game/handlers.h"
@@ -60,6 +61,14 @@ void leaveSetUpMode(TForm1* form) {
     }
 }
 
+void playFromSetUp(TForm1* form) {
+    // At the last ply, which every position changed by hand is, the side set up to move is the
+    // side at the end of the game.
+    if (moveNumber == maxPly) sideAfterLastMove = sideToMove;
+    // The position set up may leave the person nothing to play.
+    endGameWhenNoMove(form);
+}
+
 void Entrerpositionclick(TForm1* form, TObject* sender) {
     // A half-entered move is dropped, and its outlines with it.
     putPickedPieceBack(form);
@@ -83,6 +92,7 @@ void Entrerpositionclick(TForm1* form, TObject* sender) {
     }
     noteGameChanged();
     computerMoveRequest = 0;
+    if (positionSetupMode == 0) playFromSetUp(form);
     if (computersTurn == 1) {
         setPanelText(form, "Couleurjoue", &SetupTexts::personsTurn);
         computersTurn = 0;
@@ -170,6 +180,8 @@ void storeSetupEntry() {
     GameRecordEntry& e = gameRecordArea[moveNumber];
     const std::uint8_t from = e.from, to = e.to, taken = e.captureCount;
     storeGameRecordEntry();
+    // The plies played after this position no longer follow from it, as after a move.
+    if (maxPly > moveNumber) maxPly = moveNumber;
     e.from = from;
     e.to = to;
     e.captureCount = taken;

@@ -17,6 +17,9 @@ void Entrerpositionclick(TForm1* form, TObject* sender);
 // The set-up mode ends as Entrerpositionclick ends it (box hidden, clocks started afresh), but
 // hands no turn on: the new-game dialog uses it, whose start sets every turn itself.
 void leaveSetUpMode(TForm1* form);
+// Play goes on from the position set up, once the set-up mode has been left (by its page or by a
+// click on the board with another page in front).
+void playFromSetUp(TForm1* form);
 void vider(TForm1* form, TObject* sender);
 void Change_dir(TForm1* form, TObject* sender);
 void Change_couleur(TForm1* form, TObject* sender);

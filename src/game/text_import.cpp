@@ -14,10 +14,12 @@
 #include "engine/moves_on_squares.h"
 #include "engine/search.h"
 #include "engine/think.h"
+#include "game/end_game.h"
 #include "game/game_generation.h"
 #include "game/game_state.h"
 #include "game/gamefile.h"
 #include "game/players.h"
+#include "game/ratings.h"
 #include "game/record.h"
 #include "game/text_export.h"
 #include "platform/application.h"
@@ -730,4 +732,7 @@ void Ouvrirunfichiertexte1Click(TForm1* form, TObject* sender) {
     sideAfterLastMove = sideToMove;
     showPieceCounts(form);
     noteGameChanged();
+    // The game read is a new one: the result of the one before is not its result.
+    lastResult = noResult;
+    endGameWhenNoMove(form);
 }

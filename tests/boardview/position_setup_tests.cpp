@@ -3,6 +3,8 @@
 
 #include "engine/evaluation.h"
 #include "game/clocks.h"
+#include "game/game_state.h"
+#include "game/ratings.h"
 #include "engine/search.h"
 #include "engine/think.h"
 
@@ -448,4 +450,98 @@ TEST_F(PositionSetup, TheMenuItemSwitchesToThe2dBoardAndTheSetUpTab) {
     EXPECT_TRUE(f->item("Ouvertures1")->Enabled());
     EXPECT_EQ(1, bookEnabled);
     Damier3D1Click(f, nullptr);
+}
+
+// Play starts from the position set up: when the person is to move and has no piece or no move,
+// the game ends there, by the set-up page or by a click on the board with another page in front.
+TEST_F(PositionSetup, LeavingTheSetUpWithNothingToPlayEndsTheGame) {
+    checkLanguage(0);
+    computerIsBlack = 1;
+    const struct {
+        const char* fen;
+        bool over;
+    } cases[] = {
+        {"W:W46:B37,41", true},  // shut in
+        {"W:W:B23", true},       // no piece
+        {"W:W46:B41", false},    // 46x37 is there to play
+    };
+    for (const auto& c : cases) {
+        for (bool byPage : {true, false}) {
+            const std::string what = std::string(c.fen) + (byPage ? " by the page" : " by a board click");
+            setPosition(c.fen);
+            lastResult = noResult;
+            clocksStopped = false;
+            f->panel("fin_de_parties")->Hide();
+            f->Onglet->setActivePage(f->find<TTabSheet>("Probleme0"));
+            Entrerpositionclick(f, nullptr);
+            ASSERT_EQ(1, positionSetupMode);
+            EXPECT_FALSE(f->panel("fin_de_parties")->Visible()) << what << ": no end while pieces are placed";
+            if (byPage) {
+                Entrerpositionclick(f, nullptr);
+            } else {
+                f->Onglet->setActivePage(f->find<TTabSheet>("Liste"));
+                clic(f, f, TMouseButton::mbLeft, 5, 5);
+                pendingClick = 0;
+            }
+            ASSERT_EQ(0, positionSetupMode) << what;
+            EXPECT_EQ(c.over, f->panel("fin_de_parties")->Visible()) << what;
+            EXPECT_EQ(c.over, clocksStopped) << what;
+            EXPECT_EQ(c.over ? blackWon : noResult, lastResult) << what;
+            if (c.over) {
+                EXPECT_EQ(QString::fromUtf8("Désolé, SOLVAGEN a gagné"), f->label("qui_gagne")->Caption()) << what;
+            }
+        }
+    }
+    f->panel("fin_de_parties")->Hide();
+    f->Onglet->setActivePage(f->find<TTabSheet>("Liste"));
+}
+
+// A position changed by hand at a ply reached by stepping back is the last of the game, as after a
+// move: stepping forward does not go into the plies that followed the old position, and the end
+// of the game is that position with its side to move. Entering and leaving alone drops nothing.
+TEST_F(PositionSetup, PlacingPiecesAfterSteppingBackDropsTheLaterPlies) {
+    checkLanguage(0);
+    f->item("Humaincontrehumain1")->setChecked(true);
+    againstComputer = 0;
+    for (bool place : {true, false}) {
+        setPosition("W:W31-50:B1-20");
+        for (auto [from, to] : {std::pair{32, 28}, {18, 22}, {37, 32}, {12, 18}}) {
+            click(from);
+            click(to);
+        }
+        ASSERT_EQ(4, maxPly);
+        reprise(f, nullptr);
+        ASSERT_EQ(3, moveNumber);
+        ASSERT_EQ(Black, sideToMove);
+
+        f->Onglet->setActivePage(f->find<TTabSheet>("Probleme0"));
+        Entrerpositionclick(f, nullptr);
+        if (place) {
+            setupPieceType = WhiteKing;
+            click(25);
+        }
+        Entrerpositionclick(f, nullptr);
+        f->Onglet->setActivePage(f->find<TTabSheet>("Liste"));
+        std::uint8_t shown[51];
+        std::memcpy(shown, boardSnapshot, sizeof shown);
+
+        avancer(f, nullptr);
+        if (place) {
+            EXPECT_EQ(3, maxPly);
+            EXPECT_EQ(3, moveNumber);
+            EXPECT_EQ(0, std::memcmp(shown, boardSnapshot, sizeof shown));
+            EXPECT_EQ(WhiteKing, boardSnapshot[25]);
+            Aller_fin(f, nullptr);
+            EXPECT_EQ(3, moveNumber);
+            EXPECT_EQ(Black, sideToMove);
+            EXPECT_EQ(WhiteKing, boardSnapshot[25]);
+        } else {
+            EXPECT_EQ(4, maxPly);
+            EXPECT_EQ(4, moveNumber);
+            EXPECT_EQ(White, sideToMove);
+        }
+    }
+    setupPieceType = 0;
+    f->item("Humaincontrehumain1")->setChecked(false);
+    againstComputer = 1;
 }

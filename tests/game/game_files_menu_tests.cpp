@@ -6,6 +6,7 @@
 #include "game/game_files_menu.h"
 #include "game/game_generation.h"
 #include "game/game_kinds.h"
+#include "game/ratings.h"
 
 namespace {
 struct GameFilesMenu : FlowFixture {
@@ -231,4 +232,33 @@ TEST_F(GameFilesMenu, GameOpenedDuringTheComputersThinkIsKept) {
     EXPECT_EQ(7, maxPly);
     EXPECT_EQ(0, std::memcmp(&fifth, &gameRecordArea[5], sizeof fifth));
     EXPECT_EQ(4, f->ListBox1->Count());
+}
+
+// An opened game is the game in play from then on: the result of the game before is not its
+// result (the text export writes it), and a game that is over ends at once.
+TEST_F(GameFilesMenu, OpenedGameTakesNoResultFromTheGameBeforeAndEndsWhenItIsOver) {
+    sevenPliesShownAtFour();
+    saveAs(saved());
+    const std::filesystem::path over = dir / "Sauve" / "finie.dam";
+    for (int s = 1; s <= 50; ++s) board[s] = Empty;
+    board[28] = board[45] = WhiteMan;
+    sideToMove = Black;  // to move, with no piece left
+    std::memcpy(boardSnapshot, board, sizeof boardSnapshot);
+    moveNumber = maxPly = 0;
+    storeGameRecordEntry();
+    saveAs(over);
+    computerIsBlack = 1;
+    computersTurn = 0;
+    for (const auto& [file, result] : {std::pair{saved(), noResult}, std::pair{over, whiteWon}}) {
+        for (int before : {blackWon, drawResult, whiteWon}) {
+            lastResult = before;
+            clocksStopped = false;
+            f->panel("fin_de_parties")->Hide();
+            open(file);
+            EXPECT_EQ(result, lastResult) << file << ", result before " << before;
+            EXPECT_EQ(result != noResult, f->panel("fin_de_parties")->Visible()) << file;
+            EXPECT_EQ(result != noResult, clocksStopped) << file;
+        }
+    }
+    f->panel("fin_de_parties")->Hide();
 }

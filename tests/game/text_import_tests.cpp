@@ -6,6 +6,7 @@
 
 #include "engine/moves_on_squares.h"
 #include "game/text_export.h"
+#include "game/ratings.h"
 #include "game/text_import.h"
 #include "text_export_fixture.h"
 
@@ -154,22 +155,24 @@ TEST_F(TextImport, ExportedGameReadsBackAsTheSameRecord) {
     EXPECT_EQ(QString(textImportFilter), svc.dialogs[1].filter);
     EXPECT_EQ(QString("*.txt"), svc.dialogs[1].fileName);
     expectGameA(record, listing);
-    // The result after the names is not read into Black's name, nor into lastResult.
+    // The result after the names is not read into Black's name, nor into lastResult: the game
+    // read is a new one, with no result yet.
     EXPECT_EQ("Alpha", whiteName);
     EXPECT_EQ("Beta", blackName);
     EXPECT_EQ(QString("Alpha"), f->label("Nom_blanc")->Caption());
     EXPECT_EQ(QString("Beta"), f->label("Nom_noir")->Caption());
     EXPECT_EQ(QString("Alpha"), f->panel("B3D")->Caption());
     EXPECT_EQ(QString("Beta"), f->panel("N3D")->Caption());
-    EXPECT_EQ(whiteWon, lastResult);
+    EXPECT_EQ(noResult, lastResult);
     EXPECT_GT(gameGeneration, generation);
     EXPECT_FALSE(panel2()->Visible());
     EXPECT_EQ(1, f->find<TListBox>("ListBox16")->Count());
 
-    // Exported again, the game gives the same text: the names do not grow at each round.
+    // Exported again, the game gives the same moves and names (they do not grow at each round),
+    // and no result, since none was read.
     svc.dialogAnswers.push_back(dir / "again.txt");
     Crerunfichiertexte1Click(f, nullptr);
-    EXPECT_EQ(gameAText, fileText(dir / "again.txt"));
+    EXPECT_EQ("Alpha-Beta \r\n" + gameAText.substr(gameAText.find('\n') + 1), fileText(dir / "again.txt"));
 
     // Navigation steps through the imported game with the header's names.
     reprise(f, nullptr);
@@ -430,7 +433,9 @@ TEST_F(TextImport, GamesInThePortableNotationReplayWhole) {
         kingGames += final.find_first_of("24") != std::string::npos;
         EXPECT_NE("Inconnu", whiteName) << "game " << i + 1;
 
-        // Exported in this program's own format and read back, it gives the same text again.
+        // Exported in this program's own format and read back, it gives the same text again. A
+        // game won by a lone White move is read back without that move, which the export leaves
+        // out: that game is not over, and its header has no result.
         svc.dialogAnswers.push_back(dir / "export.txt");
         Crerunfichiertexte1Click(f, nullptr);
         const std::string exported = fileText(dir / "export.txt");
@@ -438,7 +443,14 @@ TEST_F(TextImport, GamesInThePortableNotationReplayWhole) {
         EXPECT_EQ(e.plies - e.plies % 2, maxPly) << "game " << i + 1;
         svc.dialogAnswers.push_back(dir / "again.txt");
         Crerunfichiertexte1Click(f, nullptr);
-        EXPECT_EQ(exported, fileText(dir / "again.txt")) << "game " << i + 1;
+        auto withoutResult = [](std::string text) {
+            const std::size_t end = text.find('\r');
+            for (const char* result : {"  2-0", "  1-1", "  0-2"})
+                if (text.rfind(result, end) == end - 5) return text.erase(end - 4, 4);
+            return text;
+        };
+        if (e.plies % 2 == 0) EXPECT_EQ(exported, fileText(dir / "again.txt")) << "game " << i + 1;
+        else EXPECT_EQ(withoutResult(exported), fileText(dir / "again.txt")) << "game " << i + 1;
     }
     EXPECT_GE(kingGames, 10);
 }
@@ -977,4 +989,36 @@ TEST_F(TextImport, GameWithAFenTagStartsFromItsPosition) {
         EXPECT_EQ(c.start, squaresText(boardSnapshot)) << c.what;
         EXPECT_EQ(c.side, sideToMove) << c.what;
     }
+}
+
+// The game read is a new one: neither the result of the game before nor its running end stays.
+TEST_F(TextImport, ImportedGameTakesNoResultFromTheGameBeforeAndEndsWhenItIsOver) {
+    const struct {
+        const char* what;
+        std::string text;
+        int result;  // noResult: the game goes on
+        const char* shown;
+    } cases[] = {
+        {"a game going on", gameBText, noResult, ""},
+        {"the last capture took Black's last piece", "[FEN \"W:W28,45:B23\"]\r\n1. 28x19 2-0\r\n", whiteWon,
+         "Bravo, vous avez gagné"},
+        {"White to move is shut in", "[FEN \"W:W46:B37,41\"]\r\n*\r\n", blackWon, "Désolé, SOLVAGEN a gagné"},
+    };
+    computerIsBlack = 1;
+    for (const auto& c : cases) {
+        for (int before : {blackWon, drawResult, whiteWon}) {
+            otherGameInPlay();
+            lastResult = before;
+            clocksStopped = false;
+            f->panel("fin_de_parties")->Hide();
+            f->label("qui_gagne")->setCaption("");
+            importText(c.text);
+            const bool over = c.result != noResult;
+            EXPECT_EQ(c.result, lastResult) << c.what << ", result before " << before;
+            EXPECT_EQ(over, f->panel("fin_de_parties")->Visible()) << c.what;
+            EXPECT_EQ(over, clocksStopped) << c.what;
+            EXPECT_EQ(QString::fromUtf8(c.shown), f->label("qui_gagne")->Caption()) << c.what;
+        }
+    }
+    f->panel("fin_de_parties")->Hide();
 }
