@@ -11,6 +11,7 @@
 #include "game/handlers.h"
 #include "game/mainloop.h"
 #include "game/record.h"
+#include "game/setup_tab.h"
 
 namespace {
 TMenuItem* toggle(TForm1* form, const char* item) {
@@ -74,6 +75,9 @@ void inverser_joueurs1(TForm1* form) {
     // Between two people no computer move follows, and a turn handed to the computer would
     // never come back: the person to move goes on.
     if (!form->item("Humaincontrehumain1")->Checked()) computersTurn = 1;
+    // The set-up keeps the turn until it ends; its turn panel must say whose it is, or its next
+    // click would keep the computer's turn and give the computer the other side's men.
+    if (positionSetupMode == 1) showTurnPanel(form);
     // A think or a move display under way was for the old sides: it stops and plays nothing.
     stopSearch = 1;
     noteGameChanged();

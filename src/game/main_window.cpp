@@ -420,7 +420,8 @@ void buildDialogPanels(TForm1* f) {
     j->Hide();
 
     auto* p2 = makeControl<TPanel>(f, nullptr, "Panel2", 288, 160, 233, 233);
-    makeControl<TListBox>(f, p2, "ListBox16", 4, 4, 225, 190);
+    // Fixed pitch, so that the column of White's names lines up.
+    makeControl<TListBox>(f, p2, "ListBox16", 4, 4, 225, 190)->setFont("Courier New", 8);
     bind(makeControl<TButton>(f, p2, "ListeOK", 20, 200, 80, 25, "OK"), ListBox16Click);
     bind(makeControl<TButton>(f, p2, "ListeCancel", 130, 200, 80, 25, "Annuler"), ListeCancelClick);
     p2->Hide();

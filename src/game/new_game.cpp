@@ -54,10 +54,12 @@ void computerTakesBlack(TForm1* form) {
     recordPlayers(1);
 }
 
-// The computer's draw offer and its remark on its move belong to the last game: an offer left
-// up would end the new game as a draw (and score a rated match) when accepted.
+// The computer's draw offer, its refusal of the person's and its remark on its move belong to the
+// last game: an offer left up would end the new game as a draw (and score a rated match) when
+// accepted.
 void hideLastGamesPanels(TForm1* form) {
     form->panel("Match_nul")->Hide();
+    form->panel("Nulrefus")->Hide();
     form->panel("Zut")->Hide();
 }
 

@@ -203,6 +203,10 @@ void Change_couleur(TForm1* form, TObject*) {
     noteGameChanged();
 }
 
+void showTurnPanel(TForm1* form) {
+    setPanelText(form, "Couleurjoue", computersTurn == 1 ? &SetupTexts::computersTurn : &SetupTexts::personsTurn);
+}
+
 void Couleur_joue(TForm1* form, TObject*) {
     if (isTextOfAnyLanguage(form->panel("Couleurjoue")->Caption(), &SetupTexts::computersTurn)) {
         setPanelText(form, "Couleurjoue", &SetupTexts::personsTurn);

@@ -24,6 +24,8 @@ void vider(TForm1* form, TObject* sender);
 void Change_dir(TForm1* form, TObject* sender);
 void Change_couleur(TForm1* form, TObject* sender);
 void Couleur_joue(TForm1* form, TObject* sender);
+// The turn panel Couleurjoue shows whose turn computersTurn gives, in the language in force.
+void showTurnPanel(TForm1* form);
 
 // Records the position set up by hand into the current entry. The entry keeps the move that
 // led to it: a piece picked before the set-up leaves its square in lastMove, and the generator

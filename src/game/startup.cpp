@@ -23,6 +23,7 @@
 #include "game/levels.h"
 #include "game/mainloop.h"
 #include "game/record.h"
+#include "languages/language_switch.h"
 #include "platform/application.h"
 #include "platform/services.h"
 
@@ -192,8 +193,10 @@ void FormActivate(TForm1* form, TObject* sender) {
 void Introduction(TForm1* form, TObject* sender) {
     form->Tag = 1;
     form->label("Label5")->setCaption("SOLVAGEN 3D");
-    form->label("Label4")->setCaption("Version 1.0");
-    form->label("Label6")->setCaption("Version 1.0");
+    // The language buttons wrote the version in the language chosen; the about panel keeps it.
+    const QString version = versionText(checkedLanguage(form));
+    form->label("Label4")->setCaption(version);
+    form->label("Label6")->setCaption(version);
     form->panel("Panel10")->Show();
     auto* nouvelle = form->find<TPageControl>("Nouvelle_partie");
     nouvelle->setActivePage(form->find<TTabSheet>("Entrainement"));

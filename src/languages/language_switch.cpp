@@ -115,6 +115,7 @@ void writeIntroductionTexts(TForm1* form, int language) {
 
 QString gameTitle(int language) { return text(titles, language); }
 QString garonneThemeName(int language) { return text(garonne, language); }
+QString versionText(int language) { return text(version, language < 0 || language > 5 ? 0 : language); }
 
 bool setLanguageScreenCaptions(TForm1* form) {
     form->label("Label5")->setCaption("SOLVAGEN 3D");

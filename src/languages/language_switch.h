@@ -23,3 +23,5 @@ void applyLanguageMenu(TForm1* form, int language);
 // Texts the language buttons write, for the introduction and the display menu.
 QString gameTitle(int language);
 QString garonneThemeName(int language);
+// The about panel's and the introduction's version text (French outside 0..5).
+QString versionText(int language);

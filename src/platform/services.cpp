@@ -220,16 +220,23 @@ bool Services::startEditor(const std::filesystem::path& file) {
 }
 
 void Services::showHelp(const std::filesystem::path& file, int /*command*/) {
-    auto* viewer = new QTextBrowser;
-    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    // Like the system's help viewer, one window serves every request.
+    if (!helpViewer_) {
+        helpViewer_ = new QTextBrowser;
+        helpViewer_->setAttribute(Qt::WA_DeleteOnClose);
+        helpViewer_->resize(700, 500);
+    }
+    QTextBrowser* viewer = helpViewer_;
     viewer->setWindowTitle(QString::fromStdString(file.filename().string()));
     std::error_code ec;
     if (std::filesystem::is_regular_file(file, ec))
         viewer->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
     else  // the viewer says so rather than showing an empty page
         viewer->setPlainText(QString::fromStdString(file.filename().string()) + " : fichier introuvable");
-    viewer->resize(700, 500);
+    viewer->setWindowState(viewer->windowState() & ~Qt::WindowMinimized);
     viewer->show();
+    viewer->raise();
+    viewer->activateWindow();
 }
 
 std::int64_t Services::tickCount() {

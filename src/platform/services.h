@@ -1,6 +1,7 @@
 #pragma once
 // Everything that blocks or reaches outside the process, behind one interface: the real form on
 // Qt and the operating system, and a scripted form for tests.
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -30,6 +31,7 @@ struct FileDialogRequest {
 };
 
 class QPrinter;
+class QTextBrowser;
 
 class Services {
 public:
@@ -49,6 +51,7 @@ public:
     virtual void playSound(const std::filesystem::path& wav);
     // Opens the file in the desktop's editor (an argument list, never a shell).
     virtual bool startEditor(const std::filesystem::path& file);
+    // Shows the help file in the one help viewer, brought to the front when it is already open.
     virtual void showHelp(const std::filesystem::path& file, int command);
     // Milliseconds of a monotonic clock.
     virtual std::int64_t tickCount();
@@ -60,6 +63,7 @@ public:
 
 private:
     std::unique_ptr<QPrinter> printer_;
+    QPointer<QTextBrowser> helpViewer_;  // null once the user has closed it
 };
 
 Services& services();

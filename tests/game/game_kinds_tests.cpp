@@ -12,6 +12,7 @@
 #include "engine/piecemoves.h"
 #include "engine/think.h"
 #include "game/game_kinds.h"
+#include "game/setup_tab.h"
 
 namespace {
 struct GameKinds : FlowFixture {
@@ -359,4 +360,25 @@ TEST_F(GameKinds, TwoPeoplePlayAWholeGameWithTheMouse) {
     EXPECT_TRUE(svc.sounds.empty());  // no sound between people
     EXPECT_EQ(0, computersTurn);
     Ordinateur(f, nullptr);
+}
+
+TEST_F(GameKinds, SwapDuringTheSetUpShowsTheComputersTurnInTheTurnPanel) {
+    startPosition();
+    computerIsBlack = 1;
+    f->item("Franais1")->setChecked(false);
+    f->item("English1")->setChecked(true);
+    Entrerpositionclick(f, nullptr);
+    ASSERT_EQ(1, positionSetupMode);
+    inverser_joueurs(f, nullptr);
+    mainLoopPass(f);  // the set-up keeps the turn: the computer does not move yet
+    EXPECT_EQ(0, moveNumber);
+    EXPECT_EQ(1, computersTurn);
+    EXPECT_EQ("Computer's turn", f->panel("Couleurjoue")->Caption().toStdString());
+    // A click on the panel gives the turn to the person, with the person's men.
+    Couleur_joue(f, nullptr);
+    EXPECT_EQ("Player's turn", f->panel("Couleurjoue")->Caption().toStdString());
+    EXPECT_EQ(0, computersTurn);
+    EXPECT_EQ(0, computerIsBlack);
+    EXPECT_EQ(Black, sideToMove);
+    leaveSetUpMode(f);
 }

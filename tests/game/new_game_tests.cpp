@@ -131,14 +131,16 @@ TEST_F(NewGame, EveryStartShowsThePieceCountsOfTheNewBoard) {
     }
 }
 
-TEST_F(NewGame, EveryStartTakesAwayTheLastGamesDrawOfferAndRemark) {
+TEST_F(NewGame, EveryStartTakesAwayTheLastGamesDrawPanelsAndRemark) {
     for (const auto& s : starts()) {
         SCOPED_TRACE(s.name);
-        // The computer offered a draw in the last game and regretted its move.
+        // In the last game the computer offered a draw, refused the person's and regretted its move.
         f->panel("Match_nul")->Show();
+        f->panel("Nulrefus")->Show();
         f->panel("Zut")->Show();
         s.start();
         EXPECT_FALSE(f->panel("Match_nul")->Visible());
+        EXPECT_FALSE(f->panel("Nulrefus")->Visible());
         EXPECT_FALSE(f->panel("Zut")->Visible());
         ratedMatch = 0;
     }

@@ -1,3 +1,5 @@
+#include <QFontMetrics>
+#include <QListWidget>
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -533,6 +535,23 @@ TEST_F(TextImport, ChoiceOfAGameInTheList) {
     importFile(fixtures / "two_games.txt");
     EXPECT_EQ(14, maxPly);
     EXPECT_EQ("Alpha", whiteName);
+}
+
+TEST_F(TextImport, TheGameListsNameColumnLinesUpWhateverTheNames) {
+    // Where Black's name starts on each line, in the list's own font.
+    std::vector<int> blackNameStarts;
+    svc.input.push_back([&] {
+        TListBox* list = f->find<TListBox>("ListBox16");
+        const QFontMetrics fm(list->list()->font());
+        for (const QString& line : list->ItemsList()) blackNameStarts.push_back(fm.horizontalAdvance(line.left(23)));
+        clickButton("ListeCancel");
+    });
+    importText("iiiiiii - Alpha\r\nSolvagen144\r\n 1. 32-28 19-23\r\n\r\n"
+               "WWWWWWW - Beta\r\nSolvagen144\r\n 1. 32-28 19-23\r\n\r\n"
+               "Maximiliaan Wouters - Gamma\r\nSolvagen144\r\n 1. 32-28 19-23\r\n");
+    ASSERT_EQ(3u, blackNameStarts.size());
+    EXPECT_EQ(blackNameStarts[0], blackNameStarts[1]);
+    EXPECT_EQ(blackNameStarts[0], blackNameStarts[2]);
 }
 
 TEST_F(TextImport, WaitEndsWithoutAGameAndKeepsTheGameInPlay) {

@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include "game/gamefile.h"
@@ -228,4 +229,19 @@ TEST_F(LanguageSwitch, AnUnreadableThemePictureStopsTheLanguageButton) {
     std::filesystem::remove(dir / "minifeud.bmp");
     Button5Click(f, nullptr);
     EXPECT_EQ(2u, scripted().boxes.size());
+}
+
+TEST_F(LanguageSwitch, TheProgramsStartKeepsTheVersionTextInTheLanguageChosen) {
+    // On a window of its own: the initialisation releases the introduction's components.
+    TForm1* kept = Form1;
+    auto window = std::make_unique<TForm1>();
+    Form1 = window.get();
+    Button8Click(window.get(), nullptr);  // Spanish, on the introduction
+    const std::string chosen = window->label("Label6")->Caption().toStdString();
+    Introduction(window.get(), nullptr);
+    QCoreApplication::processEvents();  // the released components go while the window exists
+    const std::string started = window->label("Label6")->Caption().toStdString();
+    Form1 = kept;
+    EXPECT_EQ("Versión 1.0", chosen);
+    EXPECT_EQ("Versión 1.0", started);
 }
