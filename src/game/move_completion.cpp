@@ -126,7 +126,7 @@ void setupClick(TForm1* form, int s) {
     placeSetupPiece(form, s);
     std::memcpy(boardSnapshot, board, sizeof boardSnapshot);
     ratedMatch = 0;
-    storeSetupEntry();
+    storeSetupEntry(form);
     showPieceCounts(form);
     showStaticEvaluations(form);
     noteGameChanged();

@@ -1,5 +1,6 @@
 #include "game/setup_tab.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "boardview/board2d.h"
@@ -171,20 +172,27 @@ void Change_dir(TForm1* form, TObject*) {
     // Each side's men now run the other way: the position is another one.
     showStaticEvaluations(form);
     // The record holds what the screen shows, so a save now keeps this position.
-    storeSetupEntry();
+    storeSetupEntry(form);
     noteGameChanged();
 }
 
-void storeSetupEntry() {
+void storeSetupEntry(TForm1* form) {
     if (moveNumber < 0 || moveNumber >= gameRecordEntryCount) return;
     GameRecordEntry& e = gameRecordArea[moveNumber];
     const std::uint8_t from = e.from, to = e.to, taken = e.captureCount;
     storeGameRecordEntry();
-    // The plies played after this position no longer follow from it, as after a move.
-    if (maxPly > moveNumber) maxPly = moveNumber;
     e.from = from;
     e.to = to;
     e.captureCount = taken;
+    // The plies played after this position no longer follow from it, as after a move: the
+    // listing loses them too.
+    if (maxPly > moveNumber) {
+        maxPly = moveNumber;
+        TListBox& listing = *form->ListBox1;
+        const int selected = listing.ItemIndex();
+        showListing(listing, listingFromRecord(maxPly));
+        listing.setItemIndex(std::min(selected, listing.Count() - 1));
+    }
 }
 
 void Change_couleur(TForm1* form, TObject*) {

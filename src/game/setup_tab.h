@@ -29,5 +29,6 @@ void showTurnPanel(TForm1* form);
 
 // Records the position set up by hand into the current entry. The entry keeps the move that
 // led to it: a piece picked before the set-up leaves its square in lastMove, and the generator
-// its capture count, and neither was played.
-void storeSetupEntry();
+// its capture count, and neither was played. Plies after it are dropped from the record and the
+// move listing.
+void storeSetupEntry(TForm1* form);

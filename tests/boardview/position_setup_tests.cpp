@@ -545,3 +545,53 @@ TEST_F(PositionSetup, PlacingPiecesAfterSteppingBackDropsTheLaterPlies) {
     f->item("Humaincontrehumain1")->setChecked(false);
     againstComputer = 1;
 }
+
+// The plies a set-up drops leave the move listing with them: it ends with the move of the ply
+// shown, a lone White move on its own line; a set-up at the start position empties it. Entering
+// and leaving the set-up alone, or placing at the last ply, keeps every line.
+TEST_F(PositionSetup, PlacingPiecesAfterSteppingBackTrimsTheListing) {
+    checkLanguage(0);
+    f->item("Humaincontrehumain1")->setChecked(true);
+    againstComputer = 0;
+    const std::vector<std::string> played = {" 1.32-28 18-22", " 2.37-32 12-18"};
+    struct Case {
+        int stepsBack;
+        bool place;
+        std::vector<std::string> listing;
+    };
+    const Case cases[] = {
+        {1, true, {" 1.32-28 18-22", " 2.37-32"}},
+        {2, true, {" 1.32-28 18-22"}},
+        {4, true, {}},
+        {0, true, played},
+        {1, false, played},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.stepsBack << " back, place " << c.place);
+        setPosition("W:W31-50:B1-20");
+        for (auto [from, to] : {std::pair{32, 28}, {18, 22}, {37, 32}, {12, 18}}) {
+            click(from);
+            click(to);
+        }
+        ASSERT_EQ(4, maxPly);
+        for (int i = 0; i < c.stepsBack; ++i) reprise(f, nullptr);
+        ASSERT_EQ(4 - c.stepsBack, moveNumber);
+
+        f->Onglet->setActivePage(f->find<TTabSheet>("Probleme0"));
+        Entrerpositionclick(f, nullptr);
+        if (c.place) {
+            setupPieceType = WhiteKing;
+            click(25);
+        }
+        Entrerpositionclick(f, nullptr);
+        f->Onglet->setActivePage(f->find<TTabSheet>("Liste"));
+
+        std::vector<std::string> shown;
+        for (const QString& line : f->ListBox1->ItemsList()) shown.push_back(line.toStdString());
+        EXPECT_EQ(c.listing, shown);
+        EXPECT_LT(f->ListBox1->ItemIndex(), f->ListBox1->Count());
+    }
+    setupPieceType = 0;
+    f->item("Humaincontrehumain1")->setChecked(false);
+    againstComputer = 1;
+}
