@@ -139,7 +139,7 @@ void remplir(TForm1* form, TObject* sender) {
     computersTurn = 0;
     // The turn panel must say so: read as the computer's turn, its next click would keep the
     // person on the move with the other side's men.
-    setPanelText(form, "Couleurjoue", &SetupTexts::personsTurn);
+    showTurnPanel(form);
     ratedMatch = 0;
     skipPondering = 1;
     std::memcpy(boardSnapshot, board, sizeof boardSnapshot);
